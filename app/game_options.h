@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace CLI {
+class App;
+}
+
+namespace app {
+
+struct GameOptions {
+    bool headless = false;
+    std::optional<std::int64_t> frames;
+    std::optional<std::string> dataDir;
+    std::uint64_t seed = 0;
+    std::string logLevel = "info";
+    std::optional<std::string> script;
+    std::optional<std::string> screenshot;
+    std::optional<int> mission;
+};
+
+// Declares every command-line option; values are checked by CLI11 so a bad one fails the parse.
+void describeOptions(CLI::App& cli, GameOptions& options);
+
+} // namespace app

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace dw {
+
+// The game's persistent key-value store: 32-bit int, 32-bit float and string values per key.
+// A write of another type replaces the old value. Writes are visible to reads at once; the
+// changes of a frame become durable in one transaction at commitFrame(), and flush() makes
+// everything durable before it returns.
+class PreferenceStore {
+public:
+    virtual ~PreferenceStore() = default;
+
+    // Opens <dataDir>/prefs.sqlite3, creating the folder and the file if missing. A file that is
+    // not a valid store is renamed to prefs.sqlite3.corrupt-<timestamp> and a fresh store starts.
+    static std::unique_ptr<PreferenceStore> openFile(const std::filesystem::path& dataDir);
+    // A store that lives only as long as the object: for tests and tools.
+    static std::unique_ptr<PreferenceStore> openInMemory();
+
+    // Missing keys, and keys holding another type, read as the default.
+    virtual std::int32_t getInt(std::string_view key, std::int32_t defaultValue = 0) const = 0;
+    virtual float getFloat(std::string_view key, float defaultValue = 0.0f) const = 0;
+    virtual std::string getString(std::string_view key, std::string_view defaultValue = {}) const = 0;
+
+    virtual void setInt(std::string_view key, std::int32_t value) = 0;
+    virtual void setFloat(std::string_view key, float value) = 0;
+    virtual void setString(std::string_view key, std::string_view value) = 0;
+
+    virtual bool hasKey(std::string_view key) const = 0;
+    virtual void deleteKey(std::string_view key) = 0;
+    virtual void deleteAll() = 0;
+
+    // Called by the frame loop at the end of every frame: commits the frame's changes.
+    virtual void commitFrame() = 0;
+    // Commits and makes durable before returning.
+    virtual void flush() = 0;
+};
+
+// The store the game reads and writes. The program (or a test fixture) installs it; game code
+// reaches it through prefs(). Installing nullptr removes it.
+void setActivePreferenceStore(PreferenceStore* store);
+PreferenceStore& prefs();
+bool hasActivePreferenceStore();
+
+} // namespace dw
