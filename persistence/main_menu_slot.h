@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstdint>
+
+// The main menu's controller. Only its class-wide slot number is declared so far: every slot
+// key of the game is formed from it, so it lives down here with the keys, below the front end
+// that sets it. The menu's fields and operations join this same declaration when the menu is
+// built; keep this file free of anything above persistence/ until then.
+class MainMenuController {
+public:
+    // The active save slot: 1 or 2 once the menu has started or reset a slot, 0 from program
+    // start until then. Never stored; a run that skips the menu plays on the keys ending in "0".
+    static inline std::int32_t slotvalue = 0;
+};

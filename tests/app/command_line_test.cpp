@@ -1,0 +1,100 @@
+// Runs the real driftwood program the way a player or a script would.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Outcome {
+    int exitCode = -1;
+    std::string output;  // stdout and stderr together
+};
+
+Outcome runDriftwood(std::vector<std::string> args) {
+    args.insert(args.begin(), DRIFTWOOD_BINARY);
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0) return {};
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(pipeFds[1], STDOUT_FILENO);
+        dup2(pipeFds[1], STDERR_FILENO);
+        close(pipeFds[0]);
+        close(pipeFds[1]);
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    close(pipeFds[1]);
+    Outcome outcome;
+    char buffer[4096];
+    ssize_t n;
+    while ((n = read(pipeFds[0], buffer, sizeof buffer)) > 0) outcome.output.append(buffer, static_cast<size_t>(n));
+    close(pipeFds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return outcome;
+}
+
+std::size_t lineCount(const std::string& text) {
+    return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+}
+
+struct CommandLineTest : ::testing::Test {
+    std::filesystem::path dataDir;
+    void SetUp() override {
+        dataDir = std::filesystem::temp_directory_path() /
+                  ("driftwood-cli-" + std::to_string(getpid()) + "-" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dataDir);
+    }
+    void TearDown() override { std::filesystem::remove_all(dataDir); }
+};
+
+TEST_F(CommandLineTest, BadOptionsAndValuesGetOneLineNamingThemAndExitCodeTwo) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string named;
+    };
+    const std::vector<Case> cases = {
+        {{"--bogus"}, "--bogus"},
+        {{"--frames", "many"}, "--frames"},
+        {{"--frames", "-3"}, "--frames"},
+        {{"--seed", "x1"}, "--seed"},
+        {{"--log-level", "loud"}, "loud"},
+    };
+    for (const auto& c : cases) {
+        const Outcome outcome = runDriftwood(c.args);
+        EXPECT_EQ(outcome.exitCode, 2) << c.args.front();
+        EXPECT_EQ(lineCount(outcome.output), 1u) << outcome.output;
+        EXPECT_NE(outcome.output.find(c.named), std::string::npos) << outcome.output;
+    }
+}
+
+TEST_F(CommandLineTest, VersionAndHelpExitZero) {
+    const Outcome version = runDriftwood({"--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.output.rfind("driftwood ", 0), 0u) << version.output;
+
+    const Outcome help = runDriftwood({"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    for (const char* option : {"--headless", "--frames", "--data-dir", "--seed", "--log-level", "--version"}) {
+        EXPECT_NE(help.output.find(option), std::string::npos) << option;
+    }
+}
+
+TEST_F(CommandLineTest, HeadlessRunStepsItsFramesAndCreatesTheStoreInTheDataDir) {
+    const Outcome run = runDriftwood({"--headless", "--frames", "120", "--data-dir", dataDir.string(), "--seed", "7"});
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(std::filesystem::exists(dataDir / "prefs.sqlite3"));
+}
+
+} // namespace
