@@ -23,11 +23,12 @@ RoutineId RoutineRunner::start(Component& owner, Routine routine, const FrameTim
     entry->routine.m_handle.promise().state = entry->state;
     entry->state->leaf = entry->routine.m_handle;
     Entry& started = *entry;
+    const RoutineId id = started.id;  // a routine that ends in its first step is swept below
     m_entries.push_back(std::move(entry));
     // Like a plain call, the routine runs at once up to its first wait.
     resume(started, time);
     if (m_depth == 0) sweep();
-    return started.id;
+    return id;
 }
 
 void RoutineRunner::stop(RoutineId id) {

@@ -126,6 +126,16 @@ TEST_F(RoutineTest, CanHideItsOwnObjectAndStopCleanly) {
     EXPECT_EQ(log, (std::vector<std::string>{"hid"}));
 }
 
+TEST_F(RoutineTest, ARoutineThatEndsInItsFirstStepStillGetsAnId) {
+    auto instant = [this]() -> dw::Routine {
+        log.push_back("done");
+        co_return;
+    };
+    EXPECT_NE(host.startRoutine(instant()), 0u);
+    EXPECT_EQ(log, (std::vector<std::string>{"done"}));
+    EXPECT_EQ(world.routines().activeCount(), 0u);
+}
+
 TEST_F(RoutineTest, StopByIdEndsOnlyThatRoutine) {
     auto ticking = [this](std::string name) -> dw::Routine {
         for (;;) {
