@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace dw {
 
@@ -32,6 +33,8 @@ public:
     virtual void setString(std::string_view key, std::string_view value) = 0;
 
     virtual bool hasKey(std::string_view key) const = 0;
+    // Every key held, sorted: for tools that list the store (script dumps).
+    virtual std::vector<std::string> keys() const = 0;
     virtual void deleteKey(std::string_view key) = 0;
     virtual void deleteAll() = 0;
 

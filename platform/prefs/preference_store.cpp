@@ -1,0 +1,68 @@
+#include "platform/prefs/preference_store.h"
+
+#include "platform/prefs/active_store.h"
+#include "platform/prefs/memory_preference_store.h"
+#include "platform/prefs/sqlite_preference_store.h"
+
+#include <spdlog/spdlog.h>
+
+#include <cassert>
+#include <system_error>
+
+namespace dw {
+
+namespace {
+
+PreferenceStore* g_activeStore = nullptr;
+
+} // namespace
+
+std::unique_ptr<PreferenceStore> PreferenceStore::openFile(const std::filesystem::path& dataDir) {
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir, ec);
+    if (ec) {
+        spdlog::error("prefs: cannot create the data folder {} ({}); settings and progress will not be saved this session",
+                      dataDir.string(), ec.message());
+        return openInMemory();
+    }
+    if (auto store = SqlitePreferenceStore::open(dataDir / "prefs.sqlite3")) {
+        return store;
+    }
+    // The reason is already logged; the game still runs, it just cannot keep anything.
+    return openInMemory();
+}
+
+std::unique_ptr<PreferenceStore> PreferenceStore::openInMemory() {
+    return std::make_unique<MemoryPreferenceStore>();
+}
+
+void setActivePreferenceStore(PreferenceStore* store) {
+    g_activeStore = store;
+}
+
+bool hasActivePreferenceStore() {
+    return g_activeStore != nullptr;
+}
+
+PreferenceStore& prefs() {
+    assert(g_activeStore && "prefs() called with no store installed: call setActivePreferenceStore() at start-up");
+    if (!g_activeStore) {
+        static MemoryPreferenceStore fallback;
+        static bool reported = false;
+        if (!reported) {
+            spdlog::error("prefs: prefs() was called with no store installed; using a store in memory, so nothing is "
+                          "saved. Install one with setActivePreferenceStore() at start-up");
+            reported = true;
+        }
+        return fallback;
+    }
+    return *g_activeStore;
+}
+
+void detachIfActive(const PreferenceStore* store) {
+    if (g_activeStore == store) {
+        g_activeStore = nullptr;
+    }
+}
+
+} // namespace dw
