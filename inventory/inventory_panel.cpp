@@ -1,0 +1,161 @@
+// A grid's life on screen: set-up, opening and closing, the shared events, first-pickup help.
+#include "inventory/inventory.h"
+
+#include "gameplay/game_controller.h"
+#include "inventory/drag_item.h"
+#include "inventory/panel_markers.h"
+#include "inventory/storage_inventory.h"
+#include "persistence/slot_keys.h"
+#include "platform/engine/log.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/world.h"
+
+#include <array>
+#include <utility>
+
+namespace {
+constexpr std::size_t kConsumeButtonChild = 3;
+constexpr std::size_t kDeleteButtonChild = 4;
+constexpr float kRebuildDelay = 0.5f;
+
+void hideChild(dw::SceneObject& panel, std::size_t index) {
+    if (panel.childCount() > index) {
+        panel.child(index)->setActive(false);
+    }
+}
+} // namespace
+
+void Inventory::loadDatabase() {
+    if (!itemDatabase) {
+        itemDatabase = world().resources().load<ItemDataBaseList>("ItemDatabase");
+    }
+}
+
+void Inventory::loadSaveLists() {
+    if (!inventStroage) {
+        inventStroage = world().resources().load<ItemDataBaseList>("InventoryStorage");
+    }
+    if (!PlayerStroage) {
+        PlayerStroage = world().resources().load<ItemDataBaseList>("PlayerStorage");
+    }
+}
+
+void Inventory::takePanelsFromController() {
+    GameController* controller = GameController::_instance.get();
+    if (!controller) {
+        return;
+    }
+    if (!StoragePannel) {
+        if (dw::SceneObject* box = controller->StorageBox.get()) {
+            if (auto* storage = box->getComponent<StorageInventory>()) {
+                StoragePannel = storage->inventory;
+            }
+        }
+    }
+    if (!InventoryPannel) {
+        InventoryPannel = controller->InventoryPannel;
+    }
+}
+
+void Inventory::onCreate() {
+    loadDatabase();
+    takePanelsFromController();
+    // Only the hotbar stays on screen; every other grid waits to be opened.
+    if (!object().getComponent<Hotbar>()) {
+        object().setActive(false);
+    }
+    loadSaveLists();
+    updateItemList();
+    if (object().compareTag("MainInventory")) {
+        FetchDataBaseStroage();
+        scheduleCall("FetchFromdata", kRebuildDelay, [this] { FetchFromdata(); });
+    }
+    if (!inputManagerDatabase) {
+        inputManagerDatabase = world().resources().load<InputManager>("InputManager");
+    }
+}
+
+void Inventory::onUpdate() {
+    for (std::size_t i = 0; i < ItemsInInventory.size(); ++i) {
+        ItemsInInventory[i]->indexItemInList = static_cast<std::int32_t>(i);
+    }
+}
+
+void Inventory::openInventory() {
+    object().setActive(true);
+    InventoryOpen.raise();
+}
+
+void Inventory::closeInventory() {
+    if (GameController* controller = GameController::_instance.get()) {
+        if (dw::SceneObject* buttons = controller->Buttons_ICIPannel.get()) {
+            buttons->setActive(false);
+        }
+        if (dw::SceneObject* bagPanel = controller->InventoryPannel.get()) {
+            hideChild(*bagPanel, kConsumeButtonChild);
+            hideChild(*bagPanel, kDeleteButtonChild);
+        }
+    }
+    object().setActive(false);
+    checkIfAllInventoryClosed();
+}
+
+void Inventory::checkIfAllInventoryClosed() {
+    dw::SceneObject* canvas = world().findWithTag("Canvas");
+    if (!canvas) {
+        return;
+    }
+    static constexpr std::array<std::string_view, 4> kPanelTags = {"EquipmentSystem", "Panel", "MainInventory",
+                                                                    "CraftSystem"};
+    const auto children = canvas->children();
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        if (children[i]->activeSelf()) {
+            for (std::string_view tag : kPanelTags) {
+                if (children[i]->compareTag(tag)) {
+                    return;
+                }
+            }
+        }
+        // Raised on reaching the last child, so an empty canvas raises nothing.
+        if (i + 1 == children.size()) {
+            AllInventoriesClosed.raise();
+        }
+    }
+}
+
+void Inventory::ConsumeItem(const std::shared_ptr<Item>& item) { ItemConsumed.raise(item); }
+
+void Inventory::EquiptItem(const std::shared_ptr<Item>& item) { ItemEquip.raise(item); }
+
+void Inventory::UnEquipItem1(const std::shared_ptr<Item>& item) { UnEquipItem.raise(item); }
+
+void Inventory::ConsumeItemFunction() {
+    if (DragItem::temp) {
+        ConsumeItem(DragItem::temp);
+    }
+}
+
+void Inventory::HandleHelpDlg(std::string_view itemhelp) {
+    GameController* controller = GameController::_instance.get();
+    if (!controller || !GameController::dailyrewardflg) {
+        return;
+    }
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 6> kHelpKeys = {{
+        {"Apple", "AppleHelp"},
+        {"Coconut", "CoconutHelp"},
+        {"Fiber", "FiberHelp"},
+        {"Metal", "MetalHelp"},
+        {"Stone", "StoneHelp"},
+        {"Wood", "WoodHelp"},
+    }};
+    for (const auto& [name, key] : kHelpKeys) {
+        if (name != itemhelp) {
+            continue;
+        }
+        if (!persistence::SlotKeys::has(key)) {
+            controller->DetailTaskHandler(name);
+            persistence::SlotKeys::setString(key, "Done");
+        }
+        return;
+    }
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "inventory/item.h"
+#include "inventory/item_database_list.h"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The saved form of a list of stacks, {"Items":[{item}, ...]}, and reading it back from outside
+// text that may be damaged. A value that cannot be read in full is never thrown away: its raw
+// text is kept in <data folder>/recovered/<key>-<timestamp>.json and one error line names the
+// key, what was wrong and what was kept.
+class SavedStacks {
+public:
+    // Compact JSON of the stacks, in order.
+    static std::string write(const std::vector<std::shared_ptr<Item>>& stacks);
+
+    // The stacks of a stored value, in saved order. Not JSON, or not an object with an "Items"
+    // list: nothing. Otherwise every element that is a well-formed item of at least one unit whose
+    // id the database knows (when a database is given); the others are left out. Whenever anything is left out,
+    // the raw text is kept aside and the error logged.
+    static std::vector<std::shared_ptr<Item>> read(std::string_view key, std::string_view text,
+                                                   const ItemDataBaseList* database);
+
+    // Keeps text in <data folder>/recovered/<key>-<timestamp>.json and returns the file, or
+    // nullopt when there is no data folder or the file cannot be written; the caller's error line
+    // then carries the text itself.
+    static std::optional<std::filesystem::path> keepAside(std::string_view key, std::string_view text);
+};
