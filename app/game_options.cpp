@@ -19,6 +19,10 @@ void describeOptions(CLI::App& cli, GameOptions& options) {
     });
     cli.add_option("--data-dir", options.dataDir, "Folder for saves and settings (default $XDG_DATA_HOME/driftwood)");
     cli.add_option("--seed", options.seed, "Seed of the random source; a seed gives the same headless run");
+    cli.add_option("--script", options.script, "Run an automation script against the live game (implies --headless)")
+        ->check(CLI::ExistingFile);
+    cli.add_option("--mission", options.mission, "Developer: store this mission number in the slot before the game starts")
+        ->check(CLI::Range(0, 25));
     cli.add_option("--log-level", options.logLevel, "debug, info, warn, error or off")
         ->check([](const std::string& level) {
             return dw::log::parseLevel(level) ? std::string() : "unknown log level '" + level + "'";

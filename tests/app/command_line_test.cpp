@@ -97,4 +97,38 @@ TEST_F(CommandLineTest, HeadlessRunStepsItsFramesAndCreatesTheStoreInTheDataDir)
     EXPECT_TRUE(std::filesystem::exists(dataDir / "prefs.sqlite3"));
 }
 
+TEST_F(CommandLineTest, ScriptsRunAgainstTheGameAndTheirExitCodeSaysHowTheyEnded) {
+    std::filesystem::create_directories(dataDir);
+    struct Case {
+        std::string script;
+        int exitCode;
+        std::string mentioned;
+    };
+    const std::vector<Case> cases = {
+        {"slot 2\npref set int Mission2 9\nframes 3\nexpect pref Mission2 == 9\n", 0, ""},
+        {"slot 1\nexpect pref Mission1 == 4\n", 1, "play.txt:2"},
+        {"frames 1\nfly away\n", 2, "play.txt:2"},
+    };
+    for (const auto& c : cases) {
+        const auto file = dataDir / "play.txt";
+        std::FILE* out = std::fopen(file.c_str(), "w");
+        std::fputs(c.script.c_str(), out);
+        std::fclose(out);
+        const Outcome run = runDriftwood({"--script", file.string(), "--data-dir", dataDir.string()});
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.script << run.output;
+        EXPECT_NE(run.output.find(c.mentioned), std::string::npos) << run.output;
+    }
+}
+
+TEST_F(CommandLineTest, MissionOptionStoresTheMissionOfTheActiveSlotBeforePlay) {
+    std::filesystem::create_directories(dataDir);
+    const auto file = dataDir / "check.txt";
+    std::FILE* out = std::fopen(file.c_str(), "w");
+    std::fputs("expect pref Mission0 == 12\n", out);
+    std::fclose(out);
+    const Outcome run = runDriftwood({"--mission", "12", "--script", file.string(), "--data-dir", dataDir.string()});
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(runDriftwood({"--mission", "26"}).exitCode, 2);
+}
+
 } // namespace

@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include "platform/engine/world.h"
+#include "platform/ui/input_state.h"
+#include "platform/ui/pointer_input.h"
+
+namespace dw {
+namespace {
+
+TEST(InputStateTest, PressedAndReleasedHoldForExactlyOneFrame) {
+    World world;
+    InputState& input = InputState::of(world);
+    input.keyDown("I");
+    EXPECT_FALSE(input.isKeyDown("I"));  // not before the frame starts
+    world.step();
+    EXPECT_TRUE(input.isKeyDown("i"));
+    EXPECT_TRUE(input.wasPressedThisFrame("I"));
+    world.step();
+    EXPECT_TRUE(input.isKeyDown("I"));
+    EXPECT_FALSE(input.wasPressedThisFrame("I"));
+    input.keyUp("I");
+    world.step();
+    EXPECT_FALSE(input.isKeyDown("I"));
+    EXPECT_TRUE(input.wasReleasedThisFrame("I"));
+}
+
+TEST(InputStateTest, TapBetweenTwoFramesIsStillSeenAsAPress) {
+    World world;
+    InputState& input = InputState::of(world);
+    input.keyDown("Escape");
+    input.keyUp("Escape");
+    world.step();
+    EXPECT_TRUE(input.wasPressedThisFrame("Escape"));
+    EXPECT_TRUE(input.wasReleasedThisFrame("Escape"));
+    EXPECT_FALSE(input.isKeyDown("Escape"));
+}
+
+TEST(InputStateTest, AxesCombineKeysAndAnalogValues) {
+    World world;
+    InputState& input = InputState::of(world);
+    input.keyDown("D");
+    input.keyDown("W");
+    input.keyDown("Down");
+    input.addLookDelta({3, -2});
+    input.addLookDelta({1, 0});
+    world.step();
+    EXPECT_FLOAT_EQ(input.axis("Horizontal"), 1.0f);
+    EXPECT_FLOAT_EQ(input.axis("Vertical"), 0.0f);  // up and down cancel
+    EXPECT_FLOAT_EQ(input.axis("Mouse X"), 4.0f);
+    EXPECT_FLOAT_EQ(input.axis("Mouse Y"), -2.0f);
+    input.setAxis("Horizontal", 0.5f);
+    EXPECT_FLOAT_EQ(input.axis("Horizontal"), 1.0f);  // clamped
+    input.setAxis("Horizontal", -0.5f);
+    EXPECT_FLOAT_EQ(input.axis("Horizontal"), 0.5f);
+    world.step();
+    EXPECT_FLOAT_EQ(input.axis("Mouse X"), 0.0f);  // the look delta is per frame
+}
+
+TEST(InputStateTest, ServicesSurviveSceneLoadsAndAreSharedPerWorld) {
+    World world;
+    world.scenes().registerScene("A", [](World& w) { w.createObject("Thing"); });
+    world.scenes().registerScene("B", [](World& w) { w.createObject("Other"); });
+    world.scenes().loadScene("A");
+    InputState& input = InputState::of(world);
+    PointerInput& pointer = PointerInput::of(world);
+    EXPECT_EQ(&input.object(), &pointer.object());
+    world.scenes().loadScene("B");
+    EXPECT_EQ(&InputState::of(world), &input);
+    input.keyDown("Space");
+    world.step();
+    EXPECT_TRUE(input.wasPressedThisFrame("Space"));
+}
+
+} // namespace
+} // namespace dw
