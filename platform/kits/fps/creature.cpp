@@ -1,0 +1,157 @@
+#include "platform/kits/fps/creature.h"
+
+#include <cmath>
+#include <limits>
+
+#include <glm/geometric.hpp>
+#include <glm/gtc/constants.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "platform/engine/world.h"
+#include "platform/kits/fps/player_vitals.h"
+
+namespace dw::fps {
+
+namespace {
+
+constexpr float kArrived = 0.1f;      // world units: close enough to a wander target
+constexpr float kGiveUpFactor = 1.5f;  // of senseRange
+constexpr float kLookAgain = 1.0f;     // seconds between searches for a player not yet shown
+
+glm::vec3 flat(const glm::vec3& v) { return {v.x, 0.0f, v.z}; }
+
+} // namespace
+
+void Creature::onCreate() { m_hitPoints = maximumHitPoints; }
+
+void Creature::onStart() {
+    if (!player) player = Ref<SceneObject>(world().findWithTag("Player"));
+    if (!player) {
+        // The player may be shown later in the scene's start (it waits hidden on a fresh slot).
+        scheduleRepeating("LookForPlayer", kLookAgain, kLookAgain, [this] {
+            player = Ref<SceneObject>(world().findWithTag("Player"));
+            if (player) cancelCall("LookForPlayer");
+        });
+    }
+    glm::vec3 p = object().position();
+    p.y = groundAt(p.x, p.z);
+    object().setPosition(p);
+    m_home = p;
+    if (!isDead()) rest();
+}
+
+bool Creature::takeDamage(float amount) {
+    if (isDead() || !(amount > 0.0f)) return false;
+    m_hitPoints -= amount;
+    if (m_hitPoints > 0.0f) {
+        m_provoked = true;
+        cancelCall("Calm");
+        scheduleCall("Calm", provokedTime, [this] { m_provoked = false; });
+        return false;
+    }
+    m_state = CreatureState::Dead;
+    cancelAllCalls();
+    if (vanishDelay >= 0.0f) {
+        scheduleCall("Vanish", vanishDelay, [this] { object().setActive(false); });
+    }
+    // A copy: a listener may rename or destroy the animal.
+    const std::string name = object().name();
+    died.raise(name);
+    return true;
+}
+
+void Creature::rest() {
+    m_state = CreatureState::Resting;
+    cancelCall("Wander");
+    scheduleCall("Wander", world().random().range(minimumRest, maximumRest), [this] { pickWanderTarget(); });
+}
+
+void Creature::pickWanderTarget() {
+    Random& random = world().random();
+    const float angle = random.range(0.0f, glm::two_pi<float>());
+    const float distance = random.range(0.0f, wanderRadius);
+    m_wanderTarget = m_home + glm::vec3(std::sin(angle), 0.0f, std::cos(angle)) * distance;
+    m_state = CreatureState::Wandering;
+}
+
+void Creature::moveTowards(const glm::vec3& flatTarget, float speed, float dt) {
+    SceneObject& body = object();
+    glm::vec3 p = body.position();
+    const glm::vec3 to = flat(flatTarget - p);
+    const float distance = glm::length(to);
+    if (distance <= 0.0f) return;
+    const glm::vec3 dir = to / distance;
+    p += dir * std::min(distance, speed * dt);
+    p.y = groundAt(p.x, p.z);
+    body.setPosition(p);
+    body.setRotation(glm::angleAxis(std::atan2(dir.x, dir.z), glm::vec3(0, 1, 0)));
+}
+
+void Creature::bite() {
+    if (isCallScheduled("BiteCooldown")) return;
+    PlayerVitals* vitals = player ? player->getComponent<PlayerVitals>() : nullptr;
+    if (!vitals || vitals->isDead()) return;
+    vitals->reduceHealth(biteDamage);
+    scheduleCall("BiteCooldown", biteCooldown, [] {});
+}
+
+void Creature::onUpdate() {
+    if (isDead()) return;
+    const float dt = world().time().deltaTime;
+    if (dt <= 0.0f) return;
+
+    const SceneObject* target = player.get();
+    if (target && !target->activeInHierarchy()) target = nullptr;
+    const PlayerVitals* vitals = target ? target->getComponent<PlayerVitals>() : nullptr;
+    const bool playerDead = vitals && vitals->isDead();
+    const glm::vec3 here = object().position();
+    const float distance = target ? glm::length(flat(target->position() - here))
+                                  : std::numeric_limits<float>::infinity();
+    const bool noticed = target && (distance < senseRange || m_provoked);
+    const bool lost = !target || distance > senseRange * kGiveUpFactor;
+
+    if (temper == CreatureTemper::Prey) {
+        if (noticed) {
+            if (m_state != CreatureState::Fleeing) cancelCall("Wander");
+            m_state = CreatureState::Fleeing;
+        } else if (m_state == CreatureState::Fleeing && lost) {
+            m_home = here;  // settle where the run ended rather than walk back to the danger
+            rest();
+        }
+    } else {
+        if (noticed && !playerDead) {
+            if (m_state != CreatureState::Chasing) cancelCall("Wander");
+            m_state = CreatureState::Chasing;
+        } else if (m_state == CreatureState::Chasing && (lost || playerDead)) {
+            rest();
+        }
+    }
+
+    switch (m_state) {
+    case CreatureState::Fleeing: {
+        glm::vec3 away = flat(here - target->position());
+        if (glm::length(away) <= 0.0f) away = object().forward();
+        moveTowards(here + glm::normalize(flat(away)) * (runSpeed + 1.0f), runSpeed, dt);
+        break;
+    }
+    case CreatureState::Chasing: {
+        // Close in to just inside biting range and stay there.
+        const float stopAt = biteRange * 0.8f;
+        if (distance > stopAt) {
+            const glm::vec3 dir = flat(target->position() - here) / distance;
+            moveTowards(here + dir * (distance - stopAt), runSpeed, dt);
+        }
+        if (glm::length(flat(target->position() - object().position())) <= biteRange) bite();
+        break;
+    }
+    case CreatureState::Wandering:
+        moveTowards(m_wanderTarget, walkSpeed, dt);
+        if (glm::length(flat(m_wanderTarget - object().position())) < kArrived) rest();
+        break;
+    case CreatureState::Resting:
+    case CreatureState::Dead:
+        break;
+    }
+}
+
+} // namespace dw::fps
