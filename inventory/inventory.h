@@ -182,4 +182,10 @@ private:
     static std::int32_t allowedCount(const Item& entry, std::int32_t value);
     void checkMissionGoals(const Item& stack);
     void loadDatabase();
+
+    // Between the start of the bag and its rebuild from the saved value, a save would overwrite
+    // that value with whatever was added meanwhile (the start-up apple) and the rebuild would
+    // then read it back: the saved bag lost, the new stack doubled. Saves wait for the rebuild.
+    bool m_rebuildPending = false;
+    bool m_saveAfterRebuild = false;
 };

@@ -2,6 +2,8 @@
 // and the mission goals tested on every save.
 #include "inventory/inventory.h"
 
+#include <utility>
+
 #include "gameplay/game_controller.h"
 #include "inventory/item_on_object.h"
 #include "inventory/saved_stacks.h"
@@ -43,6 +45,11 @@ void Inventory::SaveStorageData() {
 }
 
 void Inventory::updateDataBaseStroage() {
+    if (m_rebuildPending) {
+        stackableSettings();
+        m_saveAfterRebuild = true;
+        return;
+    }
     loadSaveLists();
     if (!inventStroage) {
         dw::log::error("inventory '{}': no inventory save list; nothing was saved", object().name());
@@ -136,6 +143,7 @@ void Inventory::PlayerStorageUpdateList() {
 void Inventory::FetchDataBaseStroage() {
     loadSaveLists();
     deleteAllItems();
+    m_rebuildPending = true;
 }
 
 void Inventory::FetchFromdata() {
@@ -148,7 +156,13 @@ void Inventory::FetchFromdata() {
         }
     }
     isFetch = false;
+    m_rebuildPending = false;
     stackableSettings();
+    if (std::exchange(m_saveAfterRebuild, false)) {
+        // Stacks added while the rebuild was pending join the saved ones in one save.
+        updateItemList();
+        updateDataBaseStroage();
+    }
     if (unplaced.empty()) {
         return;
     }

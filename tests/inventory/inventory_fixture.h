@@ -4,6 +4,7 @@
 // game's own panel builder, and short text fixtures for their contents ("Wood 7, -, Stone 2").
 
 #include "gameplay/game_controller.h"
+#include "persistence/slot_keys.h"
 #include "inventory/class_values.h"
 #include "inventory/inventory.h"
 #include "inventory/item_on_object.h"
@@ -99,8 +100,10 @@ protected:
         return grid;
     }
 
-    // A GameController whose bag is this panel.
+    // A GameController whose bag is this panel, in a slot past the tutorial (so its scene start
+    // hands out no apple of its own).
     GameController& controller(Inventory& bag) {
+        persistence::SlotKeys::setString("Tutorial2", "Yes");
         dw::World::ConstructionScope scope(world());
         dw::SceneObject& object = world().createObject("GameController");
         auto& controller = object.addComponent<GameController>();

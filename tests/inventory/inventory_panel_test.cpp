@@ -120,10 +120,13 @@ TEST_F(PanelTest, ApplesTaskTakesTheApplesAndFeedsThePlayer) {
 
 TEST_F(PanelTest, PassedGoalFiresAgainOnTheNextSave) {
     Inventory& bag = panel(2, 1);
-    controller(bag);
+    GameController& firstVisit = controller(bag);
     persistence::SlotKeys::setInt("Mission", 7);
     fill(bag, "Apple 20");
     bag.updateDataBaseStroage();
+    // A task completes once per scene visit, so the second save happens in the next visit.
+    world().destroyImmediate(firstVisit.object());
+    controller(bag);
     persistence::SlotKeys::setInt("Mission", 7);
     bag.ItemsInInventory[0]->itemValue = 1;
     bag.updateDataBaseStroage();

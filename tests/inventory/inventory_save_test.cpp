@@ -116,6 +116,21 @@ TEST_F(SavedInventory, RebuildFillsTheFirstSlotsInSavedOrderWithoutWritingBack) 
     }
 }
 
+TEST_F(SavedInventory, StackAddedBeforeTheRebuildJoinsTheSavedBagInsteadOfReplacingIt) {
+    // The gameplay scene gives its start-up apple while the bag still waits for its rebuild.
+    store().setString("DataInventory0", R"({"Items":[{"itemID":45,"itemValue":9},{"itemID":43,"itemValue":2}]})");
+    Inventory& grid = bag();
+    ASSERT_EQ(grid.addWithMerge(36, 1), Inventory::AddOutcome::Placed);
+    EXPECT_NE(store().getString("DataInventory0").find("\"itemID\":45"), std::string::npos)
+        << "the saved bag is not overwritten before it was read back";
+    advance(0.5f);
+    EXPECT_EQ(contents(grid), "Apple 1, Wood 9, Stone 2, -, -, -, -, -, -");
+    const std::string saved = store().getString("DataInventory0");
+    for (const char* id : {"\"itemID\":36", "\"itemID\":45", "\"itemID\":43"}) {
+        EXPECT_NE(saved.find(id), std::string::npos) << id << " in " << saved;
+    }
+}
+
 TEST_F(SavedInventory, CountAboveTheCurrentLimitComesBackAsOne) {
     store().setString("DataInventory0", R"({"Items":[{"itemID":45,"itemValue":60},{"itemID":43,"itemValue":50}]})");
     Inventory& grid = bag(2, 1);

@@ -1,0 +1,203 @@
+#include "desktop/sdl_input.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <cstdio>
+
+#include "desktop/window.h"
+#include "platform/engine/log.h"
+#include "platform/engine/world.h"
+#include "platform/ui/input_state.h"
+#include "platform/ui/pointer_input.h"
+
+namespace desktop {
+namespace {
+
+float stick(SDL_GameController* c, SDL_GameControllerAxis axis) {
+    const float v = static_cast<float>(SDL_GameControllerGetAxis(c, axis)) / 32767.0f;
+    return std::fabs(v) < 0.15f ? 0.0f : std::max(-1.0f, std::min(1.0f, v));  // dead zone
+}
+
+} // namespace
+
+SdlInput::SdlInput(dw::World& world, Window& window) : m_world(world), m_window(window) {
+    m_buttons = {{"a", "Space"}, {"b", "Escape"}, {"x", "E"}, {"y", "I"}, {"start", "Escape"},
+                 {"leftshoulder", "Q"}, {"rightshoulder", "R"}};
+    loadKeyMap();
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) {
+        for (int i = 0; i < SDL_NumJoysticks() && !m_controller; ++i) {
+            if (SDL_IsGameController(i)) m_controller = SDL_GameControllerOpen(i);
+        }
+    }
+}
+
+SdlInput::~SdlInput() {
+    if (m_controller) SDL_GameControllerClose(m_controller);
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+void SdlInput::loadKeyMap() {
+    const nlohmann::json* map = m_world.resources().json("KeyMap");
+    if (!map || !map->is_object()) return;  // the resources logged why; the built-in map stays
+    auto text = [&](const char* field, std::string& into) {
+        if (map->contains(field) && (*map)[field].is_string()) into = (*map)[field].get<std::string>();
+    };
+    text("lockPointer", m_lockKey);
+    text("freePointer", m_freeKey);
+    if (map->contains("lookSpeed") && (*map)["lookSpeed"].is_number()) m_lookSpeed = (*map)["lookSpeed"].get<float>();
+    if (map->contains("stickLookSpeed") && (*map)["stickLookSpeed"].is_number()) {
+        m_stickLookSpeed = (*map)["stickLookSpeed"].get<float>();
+    }
+    for (const char* table : {"buttons", "keys"}) {
+        if (!map->contains(table) || !(*map)[table].is_object()) continue;
+        auto& into = std::string(table) == "buttons" ? m_buttons : m_renames;
+        for (const auto& [from, to] : (*map)[table].items()) {
+            if (to.is_string()) {
+                into[from] = to.get<std::string>();
+            } else {
+                dw::log::error("KeyMap: '{}' in '{}' is not a key name; it is left as it was", from, table);
+            }
+        }
+    }
+}
+
+std::string SdlInput::keyName(int k) {
+    if (k >= SDLK_a && k <= SDLK_z) return std::string(1, static_cast<char>('A' + (k - SDLK_a)));
+    if (k >= SDLK_0 && k <= SDLK_9) return std::string(1, static_cast<char>('0' + (k - SDLK_0)));
+    if (k >= SDLK_F1 && k <= SDLK_F12) {
+        char name[4];
+        std::snprintf(name, sizeof name, "F%d", k - SDLK_F1 + 1);
+        return name;
+    }
+    switch (k) {
+        case SDLK_SPACE: return "Space";
+        case SDLK_RETURN: return "Return";
+        case SDLK_ESCAPE: return "Escape";
+        case SDLK_TAB: return "Tab";
+        case SDLK_BACKSPACE: return "Backspace";
+        case SDLK_LSHIFT: return "LeftShift";
+        case SDLK_RSHIFT: return "RightShift";
+        case SDLK_LCTRL: return "LeftControl";
+        case SDLK_RCTRL: return "RightControl";
+        case SDLK_LALT: return "LeftAlt";
+        case SDLK_UP: return "Up";
+        case SDLK_DOWN: return "Down";
+        case SDLK_LEFT: return "Left";
+        case SDLK_RIGHT: return "Right";
+        default: return {};
+    }
+}
+
+glm::vec2 SdlInput::toScreen(glm::vec2 p) const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(m_window.handle(), &w, &h);
+    const glm::vec2 drawable(m_window.drawableSize());
+    if (w <= 0 || h <= 0) return p;
+    const glm::vec2 pixels = p * drawable / glm::vec2(static_cast<float>(w), static_cast<float>(h));
+    return {pixels.x, drawable.y - pixels.y};
+}
+
+void SdlInput::key(const std::string& name, bool down) {
+    if (name.empty()) return;
+    const auto renamed = m_renames.find(name);
+    const std::string& game = renamed == m_renames.end() ? name : renamed->second;
+    dw::InputState& input = dw::InputState::of(m_world);
+    if (down) {
+        input.keyDown(game);
+    } else {
+        input.keyUp(game);
+    }
+}
+
+bool SdlInput::handle(const SDL_Event& e) {
+    dw::PointerInput& pointer = dw::PointerInput::of(m_world);
+    const glm::vec2 drawable(m_window.drawableSize());
+    switch (e.type) {
+        case SDL_QUIT:
+            return false;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            if (e.key.repeat) break;
+            const bool down = e.type == SDL_KEYDOWN;
+            const std::string name = keyName(e.key.keysym.sym);
+            if (down && e.key.keysym.sym == SDLK_F11) m_window.toggleFullScreen();
+            if (down && name == m_lockKey) m_window.setPointerLocked(!m_window.pointerLocked());
+            if (down && name == m_freeKey) m_window.setPointerLocked(false);
+            key(name, down);
+            break;
+        }
+        case SDL_MOUSEMOTION:
+            if (m_window.pointerLocked()) {
+                // Look: right and up are positive.
+                dw::InputState::of(m_world).addLookDelta(
+                    {static_cast<float>(e.motion.xrel) * m_lookSpeed, -static_cast<float>(e.motion.yrel) * m_lookSpeed});
+            } else {
+                const glm::vec2 at = toScreen({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
+                m_pointer.position = {at.x, drawable.y - at.y};
+                pointer.post({dw::PointerInput::Action::Kind::Move, at, dw::PointerButton::Primary});
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            if (m_window.pointerLocked()) break;  // clicks aim, not press buttons, while looking
+            const bool down = e.type == SDL_MOUSEBUTTONDOWN;
+            const dw::PointerButton button = e.button.button == SDL_BUTTON_RIGHT ? dw::PointerButton::Secondary
+                                           : e.button.button == SDL_BUTTON_MIDDLE ? dw::PointerButton::Middle
+                                                                                  : dw::PointerButton::Primary;
+            const glm::vec2 at = toScreen({static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
+            pointer.post({down ? dw::PointerInput::Action::Kind::Down : dw::PointerInput::Action::Kind::Up, at, button});
+            if (button == dw::PointerButton::Primary) {
+                m_pointer.position = {at.x, drawable.y - at.y};
+                m_pointer.down = down;
+                (down ? m_pointer.pressed : m_pointer.released) = true;
+            }
+            break;
+        }
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+        case SDL_FINGERMOTION: {
+            // Touches arrive as fractions of the window; the interface wants pixels, y up.
+            const glm::vec2 at(e.tfinger.x * drawable.x, (1.0f - e.tfinger.y) * drawable.y);
+            const auto kind = e.type == SDL_FINGERDOWN ? dw::PointerInput::Action::Kind::Down
+                            : e.type == SDL_FINGERUP   ? dw::PointerInput::Action::Kind::Up
+                                                       : dw::PointerInput::Action::Kind::Move;
+            pointer.post({kind, at, dw::PointerButton::Primary});
+            break;
+        }
+        case SDL_CONTROLLERDEVICEADDED:
+            if (!m_controller) m_controller = SDL_GameControllerOpen(e.cdevice.which);
+            break;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            if (m_controller && SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(m_controller)) == e.cdevice.which) {
+                SDL_GameControllerClose(m_controller);
+                m_controller = nullptr;
+                dw::InputState::of(m_world).setAxis("Horizontal", 0.0f);
+                dw::InputState::of(m_world).setAxis("Vertical", 0.0f);
+            }
+            break;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP: {
+            const char* name = SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(e.cbutton.button));
+            const auto it = name ? m_buttons.find(name) : m_buttons.end();
+            if (it != m_buttons.end()) key(it->second, e.type == SDL_CONTROLLERBUTTONDOWN);
+            break;
+        }
+        default:
+            break;
+    }
+    return true;
+}
+
+void SdlInput::beginFrame() {
+    m_pointer.pressed = false;
+    m_pointer.released = false;
+    if (!m_controller) return;
+    dw::InputState& input = dw::InputState::of(m_world);
+    input.setAxis("Horizontal", stick(m_controller, SDL_CONTROLLER_AXIS_LEFTX));
+    input.setAxis("Vertical", -stick(m_controller, SDL_CONTROLLER_AXIS_LEFTY));
+    const glm::vec2 look(stick(m_controller, SDL_CONTROLLER_AXIS_RIGHTX), -stick(m_controller, SDL_CONTROLLER_AXIS_RIGHTY));
+    if (look != glm::vec2(0.0f)) input.addLookDelta(look * m_stickLookSpeed * m_lookSpeed);
+}
+
+} // namespace desktop

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include <glm/vec2.hpp>
+
+#include "desktop/ui_painter.h"
+
+union SDL_Event;
+struct _SDL_GameController;
+
+namespace dw {
+class World;
+}
+
+namespace desktop {
+
+class Window;
+
+// Desktop input into the world: keys by name into the input state (which turns W/A/S/D and the
+// arrows into "Horizontal" and "Vertical"), mouse look while the pointer is locked, mouse
+// buttons and touches as pointer events for the interface's hit testing, and game controllers
+// (left stick to the axes, right stick to look, buttons to the keys the key map names).
+//
+// The key map is the data asset "KeyMap": {"lockPointer": "Tab", "freePointer": "Escape",
+// "lookSpeed": 0.15, "stickLookSpeed": 12, "buttons": {"a": "Space", ...}, "keys": {"Q": "E"}}.
+// "keys" renames desktop keys before they reach the game; a missing asset gives the built-in map.
+class SdlInput {
+public:
+    SdlInput(dw::World& world, Window& window);
+    ~SdlInput();
+    SdlInput(const SdlInput&) = delete;
+    SdlInput& operator=(const SdlInput&) = delete;
+
+    // Returns false for the window's close request.
+    bool handle(const SDL_Event& event);
+    // Once per frame before the world steps: controller sticks, the frame's pointer flags.
+    void beginFrame();
+    const PointerState& pointer() const { return m_pointer; }
+
+    // The game's name for an SDL key, or empty for keys the game does not know.
+    static std::string keyName(int sdlKeycode);
+
+private:
+    glm::vec2 toScreen(glm::vec2 windowPoint) const;  // interface pixels, y up
+    void key(const std::string& name, bool down);
+    void loadKeyMap();
+
+    dw::World& m_world;
+    Window& m_window;
+    PointerState m_pointer;
+    _SDL_GameController* m_controller = nullptr;
+    std::string m_lockKey = "Tab";
+    std::string m_freeKey = "Escape";
+    float m_lookSpeed = 0.15f;
+    float m_stickLookSpeed = 12.0f;
+    std::map<std::string, std::string> m_buttons;  // controller button name -> key
+    std::map<std::string, std::string> m_renames;  // desktop key -> game key
+};
+
+} // namespace desktop

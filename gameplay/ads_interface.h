@@ -1,0 +1,36 @@
+#pragma once
+// What the gameplay scene asks of the ad controller. The controller itself lives for the whole
+// run and installs itself here; until one is installed the requests are logged and dropped, so a
+// scene started without it (tests, the developer's --mission start) still plays.
+
+#include <string>
+#include <vector>
+
+namespace gameplay {
+
+class AdsInterface {
+public:
+    virtual ~AdsInterface() = default;
+    virtual void ShowInterstitial() = 0;
+    // The advert of the pause button's pause.
+    virtual void CompleteAds() = 0;
+    virtual void ShowBanner() = 0;
+    virtual void HideBanner() = 0;
+};
+
+// Installing nullptr removes the active controller. Not owned.
+void setActiveAds(AdsInterface* ads);
+// The installed controller, or nullptr.
+AdsInterface* activeAds();
+
+// Keeps the requests in order, by operation name, for tests and headless runs.
+class RecordingAds : public AdsInterface {
+public:
+    void ShowInterstitial() override { calls.emplace_back("ShowInterstitial"); }
+    void CompleteAds() override { calls.emplace_back("CompleteAds"); }
+    void ShowBanner() override { calls.emplace_back("ShowBanner"); }
+    void HideBanner() override { calls.emplace_back("HideBanner"); }
+    std::vector<std::string> calls;
+};
+
+} // namespace gameplay

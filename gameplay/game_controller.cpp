@@ -1,0 +1,51 @@
+#include "gameplay/game_controller.h"
+
+#include "gameplay/end_points_controller.h"
+
+#include "platform/engine/resources.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/world.h"
+
+void GameController::onCreate() {
+    _instance = this;
+    createSteps();
+}
+
+void GameController::onDestroy() {
+    if (_instance.get() == this) {
+        _instance.reset();
+    }
+}
+
+Inventory* GameController::bag() const {
+    if (Inventory* inventory = _inventory.get()) {
+        return inventory;
+    }
+    dw::SceneObject* panel = InventoryPannel.get();
+    return panel ? panel->getComponent<Inventory>() : nullptr;
+}
+
+void GameController::loadSaveList() {
+    if (!inventStroage) {
+        inventStroage = world().resources().load<ItemDataBaseList>("InventoryStorage");
+    }
+}
+
+namespace gameplay {
+
+void resetClassValues() {
+    GameController::_instance.reset();
+    GameController::dailyrewardflg = true;
+    GameController::pickupitemflag = false;
+    GameController::MissionCountTree = 0;
+    GameController::MissionCountStone = 0;
+    GameController::countaxe = 0;
+    GameController::pickaxecount = 0;
+    GameController::bowcountattack = 0;
+    GameController::knifecountattack = 0;
+    GameController::PickUpIncreaseflag = false;
+    GameController::IndexofModel = 0;
+    EndPointsController::tutorialscenefor = 0;
+}
+
+} // namespace gameplay

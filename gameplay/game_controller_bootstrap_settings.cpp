@@ -1,0 +1,220 @@
+// The pause menu's settings, the loading hints, the pause and story buttons, rating and links.
+#include "gameplay/game_controller.h"
+
+#include "frontend/sound_manager.h"
+#include "gameplay/ads_interface.h"
+#include "persistence/slot_keys.h"
+#include "platform/engine/log.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/world.h"
+#include "platform/kits/fps/camera_rig.h"
+#include "platform/services/platform_services.h"
+#include "platform/ui/dropdown.h"
+#include "platform/ui/image.h"
+#include "platform/ui/pointer_input.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/text.h"
+
+#include <array>
+#include <string>
+#include <utility>
+
+using persistence::GlobalKeys;
+using persistence::SlotKeys;
+
+namespace {
+constexpr std::int32_t kBirdsFromMission = 4;
+constexpr float kRateCloseDelay = 0.25f;
+
+// The quality list's option elements and the level each applies.
+constexpr std::array<std::pair<std::string_view, std::int32_t>, 5> kQualityOptions{{
+    {"Item 0: Fast", 1},
+    {"Item 1: Simple", 2},
+    {"Item 2: Good", 3},
+    {"Item 3: Beautiful", 4},
+    {"Item 4: Fantastic", 5},
+}};
+
+constexpr std::array<std::string_view, 5> kHints{
+    "Hint:- Apple! Eat apple if you feel hungry on island. You can find Apple under green Bushes on ground.",
+    "Hint:- Coconut! quench your thirst by having yourself Coconut. You can get coconuts by cutting coconut trees.",
+    "Hint:- Wood!  Wood helps in Campfire and Storage Box. You find wood on ground or by cutting trees.",
+    "Hint:- Stone! With Stone you can make Wood-Axe, Pick-Axe, shelter and to make Box. Stone usually found near Big Rocks.",
+    "Hint:- Fiber! It helps to make ropes. Good source to find fiber is on open ground.",
+};
+
+void show(const dw::Ref<dw::SceneObject>& object, bool visible) {
+    if (dw::SceneObject* target = object.get()) {
+        target->setActive(visible);
+    }
+}
+
+dw::SoundSource* musicSource() {
+    SoundManager* manager = SoundManager::Instance.get();
+    return manager ? manager->audio_source.get() : nullptr;
+}
+} // namespace
+
+void GameController::setGamePlaySound() {
+    const bool birds = SlotKeys::getInt("Mission") > kBirdsFromMission;
+    SoundManager* manager = SoundManager::Instance.get();
+    if (GlobalKeys::getInt("sound") != 0) {
+        if (birds) show(AudioBirdVoice, false);
+        if (manager) manager->StopGamePlaySound();
+        return;
+    }
+    if (dw::SoundSource* source = musicSource()) {
+        source->setEnabled(true);
+    }
+    if (manager) manager->StartGamePlaySound();
+    if (birds) show(AudioBirdVoice, true);
+}
+
+void GameController::SoundControl(std::string_view soundaction) {
+    SoundManager* manager = SoundManager::Instance.get();
+    if (soundaction == "On") {
+        show(AudioBirdVoice, true);
+        if (manager) manager->StartGamePlaySound();
+        GlobalKeys::setInt("sound", 0);
+    } else if (soundaction == "Off") {
+        show(AudioBirdVoice, false);
+        if (manager) manager->StopGamePlaySound();
+        GlobalKeys::setInt("sound", 1);
+    } else if (soundaction == "Volume") {
+        dw::Slider* slider = Volumeslider.get();
+        if (!slider) {
+            return;
+        }
+        const float volume = slider->value();
+        if (dw::SoundSource* source = musicSource()) {
+            source->setVolume(volume);
+        }
+        GlobalKeys::setFloat("Volume", volume);
+        if (SlotKeys::getInt("Mission") > kBirdsFromMission) {
+            show(AudioBirdVoice, volume != 0.0f);
+        }
+    }
+}
+
+void GameController::OnControlSetting() {
+    dw::Slider* control = ControlHandler.get();
+    if (!control) {
+        return;
+    }
+    dw::fps::CameraRig* camera = ChangeMode.get();
+    if (control->value() == 1.0f) {
+        GlobalKeys::setString("Mode", "First");
+        if (camera) camera->setThirdPerson(false);
+    } else if (control->value() == 0.0f) {
+        GlobalKeys::setString("Mode", "Second");
+        if (camera) camera->setThirdPerson(true);
+    }
+}
+
+void GameController::OnGraphicSetting() {
+    dw::Dropdown* quality = dropdwn.get();
+    if (!quality || !quality->object().activeInHierarchy()) {
+        return;
+    }
+    const dw::SceneObject* selected = dw::PointerInput::of(world()).selected();
+    const std::string name = selected ? selected->name() : std::string();
+    for (const auto& [element, level] : kQualityOptions) {
+        if (name == element) {
+            world().display().qualityLevel = level;
+            GlobalKeys::setInt("Graphic", level);
+            return;
+        }
+    }
+    const std::int32_t stored = GlobalKeys::getInt("Graphic");
+    world().display().qualityLevel = stored;
+    quality->setValueWithoutNotify(stored - 1);
+}
+
+void GameController::HintsLoading(std::int32_t val) {
+    if (val < 1 || val > static_cast<std::int32_t>(kHints.size())) {
+        return;
+    }
+    if (dw::Text* hint = HintTextLoading.get()) {
+        hint->setText(std::string(kHints[static_cast<std::size_t>(val - 1)]));
+    }
+}
+
+dw::Routine GameController::ShowAds() {
+    world().setTimeScale(1.0f);
+    HintsLoading(world().random().range(1, 5));
+    const int picture = world().random().range(1, 5);
+    if (dw::Image* image = LoadingImage.get()) {
+        image->object().setActive(true);
+        image->setSprite("Loading/" + std::to_string(picture));
+    }
+    co_await dw::wait::seconds(1.0);
+    if (gameplay::AdsInterface* ads = gameplay::activeAds()) {
+        ads->CompleteAds();
+    }
+    co_await dw::wait::seconds(2.0);
+    if (dw::Image* image = LoadingImage.get()) {
+        image->object().setActive(false);
+    }
+}
+
+void GameController::GernericFun(std::string_view action) {
+    ButtonSounds();
+    if (action == "Skip") {
+        show(StoryPannel, false);
+        world().setTimeScale(1.0f);
+    } else if (action == "Pause") {
+        startRoutine(ShowAds());
+        show(PasueDlg, true);
+    } else if (action == "MainMenu") {
+        startRoutine(LoadingFun("MainMenu"));
+    } else if (action == "TaskDone") {
+        show(TaskDoneDlg, false);
+        EndResultNextMission();
+    } else {
+        show(PasueDlg, false);
+        world().setTimeScale(1.0f);
+    }
+}
+
+void GameController::RateUsHandler(std::int32_t val) {
+    ButtonSounds();
+    constexpr std::array<float, 5> kStarFill{0.21f, 0.4f, 0.6f, 0.79f, 1.0f};
+    if (val >= 1 && val <= 5) {
+        if (dw::Image* fill = RateusFill.get()) {
+            fill->setFillAmount(kStarFill[static_cast<std::size_t>(val - 1)]);
+        }
+    }
+    if (val == 5) {
+        GlobalKeys::setString("RateUS", "Yes");
+        OpenLink(StorePageLink);
+    }
+    scheduleCall("Rate", kRateCloseDelay, [this] { Rate(); });
+}
+
+void GameController::Rate() { show(RateUsDialoug, false); }
+
+void GameController::OpenLink(std::string_view str) {
+    if (!dw::hasActiveServices()) {
+        dw::log::error("GameController: no browser to open {}", str);
+        return;
+    }
+    dw::services().browser().open(str);
+}
+
+void GameController::ButtonSounds() {
+    if (SoundManager* manager = SoundManager::Instance.get()) {
+        manager->ButtonSound();
+    }
+}
+
+void GameController::_ShowBanner() {
+    if (gameplay::AdsInterface* ads = gameplay::activeAds()) {
+        ads->ShowBanner();
+    }
+}
+
+void GameController::_HideBanner() {
+    if (gameplay::AdsInterface* ads = gameplay::activeAds()) {
+        ads->HideBanner();
+    }
+}

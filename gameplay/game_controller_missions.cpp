@@ -1,0 +1,126 @@
+// The story missions: presenting the current one, completing a task and the goals that do.
+#include "gameplay/game_controller.h"
+
+#include "frontend/sound_manager.h"
+#include "gameplay/mission_table.h"
+#include "persistence/main_menu_slot.h"
+#include "persistence/slot_keys.h"
+#include "platform/engine/log.h"
+#include "platform/engine/scene_object.h"
+#include "platform/services/platform_services.h"
+#include "platform/ui/button.h"
+#include "platform/ui/text.h"
+
+#include <string>
+
+using persistence::SlotKeys;
+
+namespace {
+constexpr float kUpdateInventoryDelay = 1.0f;  // the removed stacks have left their slots by then
+constexpr float kLoadSceneDelay = 1.5f;
+constexpr float kFull = 100.0f;
+
+void setText(const dw::Ref<dw::Text>& text, std::string_view value) {
+    if (dw::Text* target = text.get()) {
+        target->setText(std::string(value));
+    }
+}
+} // namespace
+
+void GameController::TasklistHandler() {
+    for (const dw::Ref<dw::Button>& button : CraftItems_Button) {
+        if (dw::Button* target = button.get()) {
+            target->setInteractable(false);
+        }
+    }
+    const std::int32_t mission = SlotKeys::getInt("Mission");
+    const gameplay::MissionEntry* entry = gameplay::missionEntry(mission);
+    if (!entry) {
+        return;
+    }
+    if (mission >= 5) {
+        craftitemActiveButton(entry->craftButtons < 0 ? static_cast<std::int32_t>(CraftItems_Button.size())
+                                                       : entry->craftButtons);
+    }
+    setText(MissionTextButton, entry->button);
+    setText(MissionTextDescription, entry->description);
+    setText(StoryPannelText, entry->description);
+    if (mission <= 3) {
+        setText(TapToContinueText, "Tutorial");
+    }
+}
+
+void GameController::craftitemActiveButton(std::int32_t count) {
+    for (std::size_t i = 0; i < CraftItems_Button.size(); ++i) {
+        if (dw::Button* button = CraftItems_Button[i].get()) {
+            button->setInteractable(static_cast<std::int32_t>(i) < count);
+        }
+    }
+}
+
+void GameController::mission2handlefunc() {
+    AppleCount = 0;
+    listitem = {"Apple"};
+    listitemamount = {10};
+    HandleInventoryToCraftThings(listitem, listitemamount);
+    if (dw::SceneObject* canvas = Canvess.get()) {
+        canvas->setActive(false);
+    }
+    SlotKeys::setFloat("Hunger", kFull);
+    scheduleCall("UpdateInventoryUser", kUpdateInventoryDelay, [this] { UpdateInventoryUser(); });
+    EndResultNextMission();
+    SlotKeys::setInt("Mission", SlotKeys::getInt("Mission") + 1);
+}
+
+void GameController::mission3handlefunc() {
+    coconucount = 0;
+    listitem = {"Coconut"};
+    listitemamount = {4};
+    HandleInventoryToCraftThings(listitem, listitemamount);
+    if (dw::SceneObject* canvas = Canvess.get()) {
+        canvas->setActive(false);
+    }
+    SlotKeys::setFloat("Thirst", kFull);
+    scheduleCall("UpdateInventoryUser", kUpdateInventoryDelay, [this] { UpdateInventoryUser(); });
+    EndResultNextMission();
+    SlotKeys::setInt("Mission", SlotKeys::getInt("Mission") + 1);
+}
+
+void GameController::OpenTaskDone() {
+    // The scene reloads after every completed task, so a second completion in the same visit
+    // (two crafts within the delay) would skip the next mission unplayed.
+    if (m_taskDone) {
+        dw::log::info("GameController: the task of this visit is already done; ignoring another completion");
+        return;
+    }
+    m_taskDone = true;
+    const std::int32_t mission = SlotKeys::getInt("Mission");
+    if (dw::hasActiveServices()) {
+        dw::services().analytics().send(std::to_string(MainMenuController::slotvalue) + "Level" +
+                                        std::to_string(mission));
+    }
+    SlotKeys::setInt("Mission", mission + 1);
+    if (dw::SceneObject* dialog = TaskDoneDlg.get()) {
+        dialog->setActive(true);
+    }
+}
+
+void GameController::MissionsHandler(std::int32_t quantity) {
+    if (SlotKeys::getInt("AllCounter") >= quantity) {
+        SlotKeys::setInt("AllCounter", 0);
+        OpenTaskDone();
+    }
+}
+
+void GameController::EndResultNextMission() {
+    if (dw::SceneObject* fade = Fadebackground.get()) {
+        fade->setActive(true);
+    }
+    scheduleCall("loadscene", kLoadSceneDelay, [this] { loadscene(); });
+}
+
+void GameController::TaskDialougFun(std::string_view work) {
+    if (dw::SceneObject* dialog = TaskDlg.get()) {
+        dialog->setActive(work == "Open");
+    }
+}

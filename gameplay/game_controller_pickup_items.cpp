@@ -1,0 +1,209 @@
+// The mobile buttons of the selected stack: consume, delete, drop into the world and split.
+#include "gameplay/game_controller.h"
+
+#include "frontend/sound_manager.h"
+#include "gameplay/pick_up_item.h"
+#include "inventory/item_on_object.h"
+#include "persistence/slot_keys.h"
+#include "platform/engine/log.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/world.h"
+#include "platform/kits/fps/player_vitals.h"
+#include "platform/ui/text.h"
+
+#include <string>
+
+namespace {
+
+constexpr float kUpdateInventoryDelay = 1.0f;  // the destroyed stack has left its slot by then
+constexpr std::size_t kConsumeButtonChild = 3;
+constexpr std::size_t kDeleteButtonChild = 4;
+constexpr float kNearlyNone = 2.0f;  // a need at or below this is simply met
+
+void show(const dw::Ref<dw::SceneObject>& object, bool shown) {
+    if (dw::SceneObject* o = object.get()) {
+        o->setActive(shown);
+    }
+}
+
+void setText(const dw::Ref<dw::Text>& text, std::string value) {
+    if (dw::Text* t = text.get()) {
+        t->setText(std::move(value));
+    }
+}
+
+// The selected stack while its item object is still in the bag; nullptr once it is gone, so a
+// second press on a stack already used up, deleted or dropped does nothing.
+Item* selectedStack(const GameController& gc) {
+    dw::SceneObject* itemObject = gc._SplitItemDelete.get();
+    if (!gc._SplitItemSpecfication || !itemObject || itemObject->isDestroyPending()) {
+        return nullptr;
+    }
+    return gc._SplitItemSpecfication.get();
+}
+
+void hideStackButtons(GameController& gc) {
+    if (dw::SceneObject* panel = gc.InventoryPannel.get()) {
+        for (std::size_t child : {kConsumeButtonChild, kDeleteButtonChild}) {
+            if (panel->childCount() > child) {
+                panel->child(child)->setActive(false);
+            }
+        }
+    }
+    show(gc.SplitItem_Button, false);
+    show(gc.DropItem_Button, false);
+}
+
+void removeSelected(GameController& gc) {
+    gc.world().destroy(*gc._SplitItemDelete);
+    hideStackButtons(gc);
+}
+
+// The signed change that lowers a need by amount, or meets it entirely when nearly met.
+float easeBy(float need, float amount) { return need <= kNearlyNone ? -need : -amount; }
+
+void playSound(void (SoundManager::*sound)()) {
+    if (SoundManager* sounds = SoundManager::Instance.get()) {
+        (sounds->*sound)();
+    }
+}
+
+} // namespace
+
+void GameController::HandleConsumeItems(std::string_view action) {
+    if (action == "Delete") {
+        ButtonSounds();
+        if (selectedStack(*this)) {
+            removeSelected(*this);
+        }
+        scheduleCall("UpdateInventoryUser", kUpdateInventoryDelay, [this] { UpdateInventoryUser(); });
+        return;
+    }
+    if (action != "Consume") {
+        return;
+    }
+    if (!persistence::SlotKeys::has("Tutorial2")) {
+        show(InvArrowTutorial, false);
+        show(ConArrowTutorial, false);
+    }
+    Item* stack = selectedStack(*this);
+    dw::fps::PlayerVitals* vitals = fps.get();
+    if (!stack || !vitals) {
+        if (stack) {
+            dw::log::error("consume '{}': no player vitals; nothing was eaten", stack->itemName);
+        }
+        return;
+    }
+    auto useOne = [&] {
+        if (stack->itemValue < 2) {
+            removeSelected(*this);
+        } else {
+            stack->itemValue -= 1;
+        }
+    };
+    const float hunger = vitals->hungerPoints();
+    const float thirst = vitals->thirstPoints();
+    const bool hurt = vitals->hitPoints() < vitals->maximumHitPoints;
+    if (stack->itemName == "Apple") {
+        if (hunger > kNearlyNone || hurt) {
+            playSound(&SoundManager::EatingSoundfun);
+            useOne();
+        }
+        vitals->changeHunger(easeBy(hunger, 5.0f));
+        if (hurt) vitals->heal(5.0f);
+    } else if (stack->itemName == "Coconut") {
+        if (thirst > kNearlyNone) {
+            playSound(&SoundManager::DrinkingSoundfun);
+            useOne();
+        }
+        vitals->changeThirst(easeBy(thirst, 5.0f));
+    } else if (stack->itemName == "CookedMeat") {
+        if (hunger > kNearlyNone || hurt || thirst > kNearlyNone) {
+            playSound(&SoundManager::EatingSoundfun);
+            useOne();
+        }
+        vitals->changeHunger(easeBy(hunger, 50.0f));
+        vitals->changeThirst(easeBy(thirst, 20.0f));
+        if (hurt) vitals->heal(50.0f);
+    }
+    if (stack->itemValue < 2) {
+        show(SplitItem_Button, false);
+    } else {
+        setText(Split_totalText, "/" + std::to_string(stack->itemValue));
+    }
+    if (Inventory* inventory = bag()) {
+        inventory->stackableSettings();
+    }
+    scheduleCall("UpdateInventoryUser", kUpdateInventoryDelay, [this] { UpdateInventoryUser(); });
+}
+
+void GameController::DropItemFromInventory() {
+    ButtonSounds();
+    Item* stack = selectedStack(*this);
+    if (!stack) {
+        return;
+    }
+    dw::SceneObject* dropPoint = DropItemTransform.get();
+    if (stack->itemModel.empty() || !dropPoint) {
+        // Nothing could be put on the ground, so the stack stays in the bag.
+        dw::log::error("drop of '{}': {}; the stack stays in the bag", stack->itemName,
+                       dropPoint ? "the item has no world model" : "no drop point");
+        return;
+    }
+    PickUpItem::placeInWorld(world(), stack->getCopy(), dropPoint->position());
+    removeSelected(*this);
+    scheduleCall("UpdateInventoryUser", kUpdateInventoryDelay, [this] { UpdateInventoryUser(); });
+}
+
+void GameController::SplitItems(std::string_view action) {
+    Item* stack = selectedStack(*this);
+    if (!stack) {
+        return;
+    }
+    if (action == "Plus") {
+        if (splitPart < stack->itemValue - 1) {
+            ++splitPart;
+            setText(Split_additionText, std::to_string(splitPart));
+        }
+    } else if (action == "Min") {
+        if (splitPart > 0) {
+            --splitPart;
+            setText(Split_additionText, std::to_string(splitPart));
+        }
+    } else if (action == "Split") {
+        if (splitPart >= stack->itemValue) {
+            // Chosen before the stack was eaten down: taking it all would leave an empty stack.
+            splitPart = 0;
+            setText(Split_additionText, "0");
+        } else if (splitPart > 0) {
+            AddSplitItem(stack->itemID, splitPart);
+            show(SplitItem_Button, false);
+        }
+    }
+}
+
+void GameController::AddSplitItem(std::int32_t id, std::int32_t amount) {
+    Inventory* inventory = bag();
+    Item* stack = selectedStack(*this);
+    if (inventory && stack && amount > 0 && amount < stack->itemValue) {
+        inventory->updateItemList();
+        if (static_cast<std::int64_t>(inventory->ItemsInInventory.size()) <
+            static_cast<std::int64_t>(inventory->width) * inventory->height) {
+            stack->itemValue -= amount;
+            dw::SceneObject* placed = inventory->addItemToInventory(id, amount);
+            const ItemOnObject* holder = placed ? placed->getComponent<ItemOnObject>() : nullptr;
+            const std::int32_t moved = holder && holder->item ? holder->item->itemValue : 0;
+            if (moved != amount) {
+                // Units the new stack did not take go back where they came from.
+                stack->itemValue += amount - moved;
+                UpdateInventoryUser();
+            }
+            inventory->updateItemList();
+            inventory->stackableSettings();
+        } else {
+            InventoryFullDialoug();
+        }
+    }
+    splitPart = 0;
+    setText(Split_additionText, "0");
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "inventory/item.h"
+#include "platform/engine/component.h"
+
+#include <glm/vec3.hpp>
+
+#include <cstdint>
+#include <memory>
+
+namespace dw {
+class World;
+}
+
+// On every pickable world object: a stack lying on the ground, waiting to be picked up.
+class PickUpItem : public dw::Component {
+public:
+    // How far from its centre the pickup trigger sees a dropped stack.
+    static constexpr float kDroppedRadius = 0.4f;
+
+    // The database id handed out by a hand-placed pickup whose item is still empty.
+    std::int32_t _ItemID = 0;
+    // The stack to hand out, count included. A record whose itemID is 0 is empty and stands for
+    // a copy of the database entry _ItemID. Dropped stacks and loot set it directly.
+    std::shared_ptr<Item> item;
+
+    // Hands the stack to the scene's controller, which hides this object when the bag took it.
+    // An empty record is first replaced by the database entry _ItemID (count included).
+    void Test_Pickup();
+
+    // A world object for a stack put down at position: named after the item's world model,
+    // with a small trigger-visible collider and this component carrying the stack.
+    static PickUpItem& placeInWorld(dw::World& world, std::shared_ptr<Item> stack, const glm::vec3& position);
+};

@@ -1,0 +1,68 @@
+#include "gameplay/targets_in_range.h"
+
+#include "gameplay/game_controller.h"
+#include "gameplay/pick_up_item.h"
+#include "platform/engine/scene_object.h"
+#include "platform/physics/collider.h"
+#include "platform/prefs/preference_store.h"
+
+#include <algorithm>
+
+namespace {
+
+bool autoMode() { return dw::prefs().getString("PickItemMode", "Mannual") == "Auto"; }
+
+void showPickupButton(bool shown) {
+    if (GameController* controller = GameController::_instance.get()) {
+        if (dw::SceneObject* button = controller->Pickup_Button.get()) {
+            button->setActive(shown);
+        }
+    }
+}
+
+PickUpItem* pickupOf(dw::Collider& other) { return other.object().getComponentInParent<PickUpItem>(); }
+
+} // namespace
+
+void TargetsInRange::onTriggerEnter(dw::Collider& other) {
+    if (!enabled()) {
+        return;
+    }
+    PickUpItem* pickup = pickupOf(other);
+    if (!pickup) {
+        return;
+    }
+    if (autoMode()) {
+        GameController::dailyrewardflg = true;
+        pickup->Test_Pickup();
+        return;
+    }
+    showPickupButton(true);
+    targets.emplace_back(pickup);
+}
+
+void TargetsInRange::onTriggerExit(dw::Collider& other) {
+    PickUpItem* pickup = pickupOf(other);
+    if (!pickup) {
+        return;
+    }
+    showPickupButton(false);
+    // Forgotten in either mode: an entry kept after its object left would later be picked up
+    // from wherever it lies.
+    std::erase_if(targets, [pickup](const dw::Ref<PickUpItem>& entry) { return entry.get() == pickup; });
+}
+
+void TargetsInRange::PickItemsFromGround() {
+    if (targets.empty()) {
+        return;
+    }
+    // Off the list before the pickup: hiding the object ends its contact, and the exit that
+    // follows must not take a second entry with it.
+    const dw::Ref<PickUpItem> first = targets.front();
+    targets.erase(targets.begin());
+    PickUpItem* pickup = first.get();
+    if (pickup && pickup->object().activeInHierarchy()) {
+        pickup->Test_Pickup();
+    }
+    showPickupButton(!targets.empty());
+}

@@ -1,0 +1,246 @@
+#include "inventory/actions/consume_item.h"
+
+#include "inventory/actions/tooltip.h"
+#include "inventory/crafting/craft_result_slot.h"
+#include "inventory/crafting/craft_system.h"
+#include "inventory/drag/duplication.h"
+#include "inventory/drag/item_objects.h"
+#include "inventory/inventory.h"
+#include "inventory/item_on_object.h"
+#include "inventory/panel_markers.h"
+#include "inventory/player/player_inventory.h"
+#include "platform/engine/log.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/world.h"
+
+namespace {
+constexpr std::size_t kResultSlotChild = 3;
+
+void rebuild(dw::SceneObject* panel) {
+    if (Inventory* grid = inventory::gridOf(panel)) {
+        grid->updateItemList();
+        grid->stackableSettings();
+    }
+}
+} // namespace
+
+void ConsumeItem::onStart() {
+    takeStack();
+    if (!tooltip) {
+        if (dw::SceneObject* found = world().findWithTag("Tooltip")) {
+            tooltip = found->getComponent<Tooltip>();
+        }
+    }
+    if (!mainInventory) {
+        mainInventory = inventory::findPanelWithTag(world(), "MainInventory");
+    }
+}
+
+void ConsumeItem::takeStack() {
+    // The holder is the truth: drops and swaps hand item objects other records.
+    if (auto* holder = object().getComponent<ItemOnObject>(); holder && holder->item) {
+        item = holder->item;
+    }
+}
+
+void ConsumeItem::hideTooltip() {
+    if (Tooltip* shown = tooltip.get()) {
+        shown->deactivateTooltip();
+    }
+}
+
+dw::SceneObject* ConsumeItem::createDuplication(dw::SceneObject& itemObject) {
+    return inventory::createDuplication(itemObject);
+}
+
+void ConsumeItem::onPointerPress(const dw::PointerEvent& data) {
+    dw::SceneObject* panel = inventory::panelOfItem(object());
+    if (panel && panel->getComponent<EquipmentSystem>()) {
+        return;
+    }
+    if (EquipmentSystem* equipment = eS.get()) {
+        itemTypeOfSlot = equipment->itemTypeOfSlots;
+    }
+    if (data.button != dw::PointerButton::Secondary) {
+        return;
+    }
+    takeStack();
+    if (!item) {
+        return;
+    }
+    if (object().parent() && object().parent()->getComponent<CraftResultSlot>()) {
+        collectResult();
+        return;
+    }
+    use(false);
+}
+
+void ConsumeItem::consumeIt() {
+    takeStack();
+    if (!item) {
+        return;
+    }
+    if (dw::SceneObject* tagged = world().findWithTag("EquipmentSystem")) {
+        eS = tagged->getComponent<EquipmentSystem>();
+    }
+    if (dw::SceneObject* player = inventory::findPlayer(world())) {
+        if (auto* owner = player->getComponent<PlayerInventory>(); owner && owner->characterSystem) {
+            eS = owner->characterSystem->getComponent<EquipmentSystem>();
+        }
+    }
+    if (EquipmentSystem* equipment = eS.get()) {
+        itemTypeOfSlot = equipment->itemTypeOfSlots;
+    }
+    use(true);
+}
+
+void ConsumeItem::use(bool raiseAfterMove) {
+    if (equipIntoEmptySlot(raiseAfterMove) || equipOverOccupiedSlot()) {
+        return;
+    }
+    consumeOne();
+}
+
+bool ConsumeItem::equipIntoEmptySlot(bool raiseAfterMove) {
+    EquipmentSystem* equipment = eS.get();
+    Inventory* equipmentGrid = equipment ? inventory::gridOf(&equipment->object()) : nullptr;
+    if (!equipmentGrid) {
+        return false;
+    }
+    const auto slots = equipmentGrid->slots();
+    for (std::int32_t i = 0; i < equipment->slotsInTotal && static_cast<std::size_t>(i) < slots.size() &&
+                             static_cast<std::size_t>(i) < itemTypeOfSlot.size();
+         ++i) {
+        if (itemTypeOfSlot[i] != item->itemType || slots[i]->childCount() != 0) {
+            continue;
+        }
+        dw::SceneObject* itemPanel = inventory::panelOfItem(object());
+        if (!raiseAfterMove) {
+            Inventory::ItemEquip.raise(item);
+        }
+        inventory::putInSlot(object(), *slots[i]);
+        rebuild(&equipment->object());
+        rebuild(itemPanel);
+        if (raiseAfterMove) {
+            Inventory::ItemEquip.raise(item);
+        }
+        if (dw::SceneObject* mirror = duplication.get()) {
+            dw::SceneObject* mirrorPanel = inventory::panelOfItem(*mirror);
+            inventory::removeItemObject(*mirror);
+            rebuild(mirrorPanel);
+        }
+        return true;
+    }
+    return false;
+}
+
+bool ConsumeItem::equipOverOccupiedSlot() {
+    EquipmentSystem* equipment = eS.get();
+    Inventory* equipmentGrid = equipment ? inventory::gridOf(&equipment->object()) : nullptr;
+    if (!equipmentGrid) {
+        return false;
+    }
+    const auto slots = equipmentGrid->slots();
+    for (std::int32_t i = 0; i < equipment->slotsInTotal && static_cast<std::size_t>(i) < slots.size() &&
+                             static_cast<std::size_t>(i) < itemTypeOfSlot.size();
+         ++i) {
+        if (itemTypeOfSlot[i] != item->itemType || slots[i]->childCount() == 0) {
+            continue;
+        }
+        dw::SceneObject* oldObject = slots[i]->child(0);
+        const std::shared_ptr<Item> oldItem = inventory::stackOf(oldObject);
+        if (item->itemType == ItemType::Kit_Weapon) {
+            Inventory::UnEquipItem.raise(oldItem);
+            Inventory::ItemEquip.raise(item);
+        } else {
+            Inventory::ItemEquip.raise(item);
+            // A backpack is only ever replaced by another, whose own equip sets the bag size.
+            if (item->itemType != ItemType::Backpack) {
+                Inventory::UnEquipItem.raise(oldItem);
+            }
+        }
+        dw::SceneObject* mySlot = object().parent();
+        dw::SceneObject* itemPanel = inventory::panelOfItem(object());
+        if (mySlot) {
+            inventory::putInSlot(*oldObject, *mySlot);
+        }
+        if (itemPanel && itemPanel->getComponent<Hotbar>()) {
+            inventory::createDuplication(*oldObject);
+        }
+        inventory::putInSlot(object(), *slots[i]);
+        if (dw::SceneObject* mirror = duplication.get()) {
+            dw::SceneObject* mirrorPanel = inventory::panelOfItem(*mirror);
+            inventory::removeItemObject(*mirror);
+            rebuild(mirrorPanel);
+        }
+        rebuild(&equipment->object());
+        rebuild(itemPanel);
+        return true;
+    }
+    return false;
+}
+
+void ConsumeItem::consumeOne() {
+    if (item->itemType == ItemType::Kit_Ammo || item->itemType == ItemType::Kit_Grenade) {
+        return;
+    }
+    dw::SceneObject* itemPanel = inventory::panelOfItem(object());
+    Inventory* grid = inventory::gridOf(itemPanel);
+    dw::SceneObject* mirror = duplication.get();
+    const std::shared_ptr<Item> mirrorStack = inventory::stackOf(mirror);
+    Inventory::ItemConsumed.raise(item);
+    item->itemValue -= 1;
+    if (mirror && mirrorStack && mirrorStack != item) {
+        mirrorStack->itemValue -= 1;
+    }
+    if (mirror) {
+        dw::SceneObject* mirrorPanel = inventory::panelOfItem(*mirror);
+        if (mirrorStack && mirrorStack->itemValue < 1) {
+            hideTooltip();
+            if (Inventory* mirrorGrid = inventory::gridOf(mirrorPanel)) {
+                mirrorGrid->deleteItemFromInventory(mirrorStack);
+            }
+            inventory::removeItemObject(*mirror);
+        } else if (Inventory* mirrorGrid = inventory::gridOf(mirrorPanel)) {
+            mirrorGrid->stackableSettings();
+        }
+    }
+    if (item->itemValue > 0) {
+        if (grid) {
+            grid->stackableSettings();
+        }
+        return;
+    }
+    hideTooltip();
+    if (grid) {
+        grid->deleteItemFromInventory(item);
+    }
+    inventory::removeItemObject(object());
+}
+
+void ConsumeItem::collectResult() {
+    Inventory* bag = inventory::playerBag(world());
+    auto* resultSlot = object().parent()->getComponent<CraftResultSlot>();
+    CraftSystem* craft = resultSlot ? resultSlot->craftSystem.get() : nullptr;
+    if (!bag || !craft) {
+        return;
+    }
+    if (!bag->checkIfItemAllreadyExist(item->itemID, item->itemValue)) {
+        // A result the bag cannot take stays a possible result: the ingredients are kept.
+        if (!bag->addItemToInventory(item->itemID, item->itemValue)) {
+            dw::log::info("no room in '{}' for {} x{}; the ingredients stay in the grid", bag->object().name(),
+                          item->itemName, item->itemValue);
+            return;
+        }
+    }
+    bag->stackableSettings();
+    craft->deleteItems(item);
+    dw::SceneObject& craftPanel = craft->object();
+    if (craftPanel.childCount() > kResultSlotChild) {
+        if (auto* selector = craftPanel.child(kResultSlotChild)->getComponent<CraftResultSlot>()) {
+            selector->temp = 0;
+        }
+    }
+    hideTooltip();
+    bag->updateItemList();
+}

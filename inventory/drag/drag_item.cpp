@@ -1,0 +1,178 @@
+// Press and drag of an item object, the throw into the world, and the saves of the drop rules.
+#include "inventory/drag/drag_item.h"
+
+#include "gameplay/game_controller.h"
+#include "inventory/crafting/craft_result_slot.h"
+#include "inventory/drag/duplication.h"
+#include "inventory/drag/item_objects.h"
+#include "inventory/inventory.h"
+#include "inventory/item_type.h"
+#include "inventory/panel_markers.h"
+#include "inventory/saved_stacks.h"
+#include "persistence/slot_keys.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/world.h"
+#include "platform/prefs/preference_store.h"
+#include "platform/ui/hit_test_group.h"
+#include "platform/ui/layout_rect.h"
+
+namespace {
+constexpr std::size_t kConsumeButtonChild = 3;
+constexpr std::size_t kDeleteButtonChild = 4;
+// A thrown stack lands this far along the negative depth axis from the player.
+constexpr float kThrowDistance = 2.0f;
+} // namespace
+
+void DragItem::onStart() { findParts(); }
+
+void DragItem::findParts() {
+    if (!rectTransform) {
+        rectTransform = object().getComponent<dw::LayoutRect>();
+    }
+    if (!canvasGroup) {
+        auto* group = object().getComponent<dw::HitTestGroup>();
+        canvasGroup = group ? group : &object().addComponent<dw::HitTestGroup>();
+    }
+    if (!draggedItemBox) {
+        if (dw::SceneObject* layer = world().findWithTag("DraggingItem")) {
+            draggedItemBox = layer;
+            rectTransformSlot = layer->getComponent<dw::LayoutRect>();
+        }
+    }
+    if (!inventory) {
+        GameController* controller = GameController::_instance.get();
+        dw::SceneObject* bag = controller ? controller->InventoryPannel.get() : nullptr;
+        inventory = inventory::gridOf(bag ? bag : inventory::findPanelWithTag(world(), "MainInventory"));
+    }
+}
+
+void DragItem::loadSaveLists() {
+    if (!inventStroage) {
+        inventStroage = world().resources().load<ItemDataBaseList>("InventoryStorage");
+    }
+    if (!PlayerStroage) {
+        PlayerStroage = world().resources().load<ItemDataBaseList>("PlayerStorage");
+    }
+}
+
+void DragItem::SaveInventoryData() {
+    loadSaveLists();
+    if (inventStroage) {
+        persistence::SlotKeys::setString("DataInventory", SavedStacks::write(inventStroage->itemList));
+        dw::prefs().flush();
+    }
+}
+
+void DragItem::SaveStorageData() {
+    loadSaveLists();
+    if (PlayerStroage) {
+        persistence::SlotKeys::setString("DataStorage", SavedStacks::write(PlayerStroage->itemList));
+        dw::prefs().flush();
+    }
+}
+
+dw::SceneObject* DragItem::createDuplication(dw::SceneObject& item) { return inventory::createDuplication(item); }
+
+void DragItem::hideItemButtons(Inventory* panel) const {
+    if (!panel) {
+        return;
+    }
+    inventory::setChildShown(&panel->object(), kConsumeButtonChild, false);
+    inventory::setChildShown(&panel->object(), kDeleteButtonChild, false);
+}
+
+void DragItem::onPointerPress(const dw::PointerEvent& data) {
+    findParts();
+    Inventory* main = inventory.get();
+    const bool inMainInventory = main && main->object().compareTag("MainInventory");
+    if (inMainInventory) {
+        hideItemButtons(main);
+    }
+    inventory::playButtonSound();
+    temp = inventory::stackOf(&object());
+    if (inMainInventory && temp) {
+        const bool consumable = itemTypeName(temp->itemType) == "Consumable";
+        inventory::setChildShown(&main->object(), kConsumeButtonChild, consumable);
+        inventory::setChildShown(&main->object(), kDeleteButtonChild, true);
+        if (!persistence::SlotKeys::has("Tutorial2")) {
+            if (GameController* controller = GameController::_instance.get()) {
+                if (dw::SceneObject* arrow = controller->InvArrowTutorial.get()) {
+                    arrow->setActive(false);
+                }
+                if (dw::SceneObject* arrow = controller->ConArrowTutorial.get()) {
+                    arrow->setActive(true);
+                }
+            }
+        }
+    }
+    if (data.isPrimary()) {
+        if (dw::LayoutRect* rect = rectTransform.get()) {
+            pointerOffset = rect->screenToLocal(data.position);
+        }
+        oldSlot = object().parent();
+    }
+    updateInventoryList.raise();
+}
+
+void DragItem::onDrag(const dw::PointerEvent& data) {
+    findParts();
+    const dw::SceneObject* slot = object().parent();
+    const bool isResult = slot && slot->getComponent<CraftResultSlot>();
+    if (data.isPrimary() && !isResult) {
+        if (dw::SceneObject* layer = draggedItemBox.get()) {
+            object().setParent(layer);
+            if (dw::HitTestGroup* group = canvasGroup.get()) {
+                group->setBlocksHits(false);
+            }
+            if (dw::LayoutRect* layerRect = rectTransformSlot.get()) {
+                const glm::vec2 at = layerRect->screenToLocal(data.position) - pointerOffset;
+                object().setLocalPosition(glm::vec3(at, 0.0f));
+            }
+        }
+    }
+    if (Inventory* main = inventory.get()) {
+        main->updateItemList();
+    }
+}
+
+void DragItem::dropIntoWorld(const std::shared_ptr<Item>& dragged, dw::SceneObject* oldPanel) {
+    if (dragged) {
+        glm::vec3 at(0.0f);
+        if (dw::SceneObject* player = inventory::findPlayer(world())) {
+            at = player->position();
+        }
+        at.z -= kThrowDistance;
+        inventory::placeWorldPickup(world(), dragged, at);
+    }
+    if (Inventory* main = inventory.get()) {
+        main->updateItemList();
+    }
+    if (dragged && oldPanel && oldPanel->getComponent<EquipmentSystem>()) {
+        Inventory::UnEquipItem.raise(dragged);
+    }
+    inventory::removeItemObject(object());
+    if (Inventory* main = inventory.get()) {
+        main->PlayerStorageUpdateList();
+    }
+}
+
+void DragItem::returnToOldSlot() {
+    if (dw::SceneObject* slot = oldSlot.get()) {
+        inventory::putInSlot(object(), *slot);
+    }
+}
+
+void DragItem::finish() {
+    // A drop that matched no rule must not leave the item in the dragging layer, where no grid
+    // sees it and the next save would lose it.
+    if (!object().isDestroyPending() && draggedItemBox && object().parent() == draggedItemBox.get()) {
+        returnToOldSlot();
+    }
+    if (dw::HitTestGroup* group = canvasGroup.get()) {
+        group->setBlocksHits(true);
+    }
+    if (Inventory* main = inventory.get()) {
+        main->updateItemList();
+        main->stackableSettings();
+    }
+}

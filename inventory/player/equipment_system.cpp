@@ -1,0 +1,5 @@
+#include "inventory/player/equipment_system.h"
+
+#include "inventory/actions/consume_item.h"
+
+void EquipmentSystem::onCreate() { ConsumeItem::eS = this; }

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "inventory/input_manager.h"
+#include "inventory/item.h"
+#include "inventory/item_database_list.h"
+#include "platform/engine/component.h"
+#include "platform/engine/ref.h"
+#include "platform/engine/routine.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace dw {
+class SceneObject;
+}
+class Inventory;
+class Tooltip;
+
+// The storage box on its world object (also the loot chests). Near the player it shows the
+// storage button; a press opens, after timeToOpenStorage, its panel next to the bag, filled with
+// the box's stacks. Pressing again, closing the bag or walking away closes it and takes the
+// panel's stacks back into storageItems.
+class StorageInventory : public dw::Component {
+public:
+    // While false, a new stack in any grid does not save: the box clears it while it refills its
+    // own panel, so the refill does not write the save it is reading from.
+    static inline bool storageflag = true;
+
+    dw::Ref<dw::SceneObject> StorageButton;
+    // The storage panel (it carries an Inventory).
+    dw::Ref<dw::SceneObject> inventory;
+    std::vector<std::shared_ptr<Item>> storageItems;
+    std::shared_ptr<ItemDataBaseList> itemDatabase;
+    std::shared_ptr<ItemDataBaseList> Playerstorage;
+    std::int32_t distanceToOpenStorage = 5;
+    float timeToOpenStorage = 0.5f;
+    float startTimer = 0.0f;
+    bool showTimer = false;
+    bool showStorage = false;
+    dw::Ref<Inventory> inv;
+    dw::Ref<dw::SceneObject> player;
+    dw::Ref<Tooltip> tooltip;
+    std::shared_ptr<InputManager> inputManagerDatabase;
+
+    // The storage button: opens the box, or closes it when open (or opening).
+    void openstorage();
+    dw::Routine OpenInventoryWithTimer();
+    // Fills the panel from storageItems; the refill writes no save.
+    void addItemsToInventory();
+    // storageItems becomes the stacks of the panel's occupied slots, in slot order.
+    void setListofStorage();
+    // Appends a stack of id with count value and saves the box.
+    void addItemToStorage(std::int32_t id, std::int32_t value);
+    void setImportantVariables();
+
+protected:
+    void onStart() override;
+    void onUpdate() override;
+
+private:
+    void closeNow();
+    bool panelShown() const;
+    dw::RoutineId m_opening = 0;
+};

@@ -1,0 +1,43 @@
+#include "platform/render/models.h"
+
+#include <map>
+#include <string>
+
+namespace dw::models {
+namespace {
+
+using Maker = Mesh (*)();
+
+const std::map<std::string_view, Maker>& makers() {
+    static const std::map<std::string_view, Maker> table = {
+        {"Tree", tree},           {"Palm", palm},         {"Rock", [] { return rock(0); }}, {"Bush", bush},
+        {"Rabbit", rabbit},       {"Deer", deer},         {"Crocodile", crocodile},         {"Wolf", wolf},
+        {"StorageBox", storageBox}, {"Campfire", campfire}, {"Fire", fire},                 {"Shelter", shelter},
+        {"TanningRack", tanningRack}, {"Boat", boat},     {"Player", player},               {"Partner", partner},
+    };
+    return table;
+}
+
+} // namespace
+
+MeshHandle shared(std::string_view name) {
+    static std::map<std::string, MeshHandle, std::less<>> cache;
+    if (auto it = cache.find(name); it != cache.end()) return it->second;
+    const auto& table = makers();
+    const auto maker = table.find(name);
+    if (maker == table.end()) return nullptr;
+    MeshHandle mesh = std::make_shared<const Mesh>(maker->second());
+    cache.emplace(std::string(name), mesh);
+    return mesh;
+}
+
+const std::vector<std::string_view>& names() {
+    static const std::vector<std::string_view> list = [] {
+        std::vector<std::string_view> out;
+        for (const auto& [name, maker] : makers()) out.push_back(name);
+        return out;
+    }();
+    return list;
+}
+
+} // namespace dw::models

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "platform/render/mesh.h"
+
+namespace dw::models {
+
+// Composite low-poly models, each one mesh with its parts painted in vertex colours. Sizes are in
+// metres, the model stands on y = 0 and faces +z.
+Mesh tree();
+Mesh palm();
+Mesh rock(unsigned variant = 0);
+Mesh bush();
+Mesh rabbit();
+Mesh deer();
+Mesh crocodile();
+Mesh wolf();
+Mesh storageBox();
+Mesh campfire();  // logs and stones; the flame is fire(), drawn unlit on its own
+Mesh fire();
+Mesh shelter();
+Mesh tanningRack();
+Mesh boat();
+Mesh player();
+Mesh partner();
+
+// The shared instance of a model by name ("Tree", "Palm", "Rock", ..., "Partner"); built on first
+// use and kept, so every scene object that shows a tree draws the same mesh (one instanced batch).
+// Returns null for an unknown name.
+MeshHandle shared(std::string_view name);
+const std::vector<std::string_view>& names();
+
+} // namespace dw::models

@@ -1,0 +1,397 @@
+// The HUD canvas: bag panels, crafting buttons, toolbar, readouts, notices, dialogs and the
+// loading screen, each wired to the controller operation its buttons call.
+#include "gameplay/game_controller.h"
+#include "gameplay/state_animator.h"
+#include "inventory/actions/consume_item.h"
+#include "inventory/actions/show_tooltip.h"
+#include "inventory/actions/split_item.h"
+#include "inventory/drag/drag_item.h"
+#include "inventory/hud/inventory_hud_builder.h"
+#include "inventory/inventory.h"
+#include "inventory/panel_builder.h"
+#include "inventory/player/player_inventory.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/world.h"
+#include "platform/kits/fps/player_attack.h"
+#include "platform/kits/fps/player_vitals.h"
+#include "platform/ui/button.h"
+#include "platform/ui/dropdown.h"
+#include "platform/ui/hit_test_group.h"
+#include "platform/ui/image.h"
+#include "platform/ui/layout_rect.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/text.h"
+#include "scenes/gameplay/gameplay_parts.h"
+#include "world/health_text.h"
+#include "world/hunger_text.h"
+#include "world/thirst_text.h"
+
+#include <array>
+#include <functional>
+#include <string>
+
+namespace scenes::gameplay_parts {
+namespace {
+
+// The recipes in the crafting panel's order.
+constexpr std::array<std::string_view, 13> kRecipes{
+    "Axe", "PickAxe", "Knife", "StorageBox", "Shelter", "Campfire", "Rope",
+    "WoodBoard", "Bow", "TanningRack", "ThickClothes", "Clothes", "Boat",
+};
+constexpr int kToolbarButtons = 4;
+
+// Builds elements below one parent; positions are the element's centre relative to the parent's.
+class HudMaker {
+public:
+    HudMaker(dw::World& world, GameController& controller) : m_world(world), m_controller(&controller) {}
+
+    dw::SceneObject& rect(const std::string& name, dw::SceneObject& parent, glm::vec2 centre, glm::vec2 size) {
+        dw::SceneObject& object = m_world.createObject(name, &parent);
+        auto& layout = object.addComponent<dw::LayoutRect>();
+        layout.setSize(size);
+        layout.setAnchoredPosition(centre);
+        return object;
+    }
+    dw::Image& image(const std::string& name, dw::SceneObject& parent, glm::vec2 centre, glm::vec2 size,
+                     std::string sprite = {}) {
+        auto& picture = rect(name, parent, centre, size).addComponent<dw::Image>();
+        picture.setSprite(std::move(sprite));
+        return picture;
+    }
+    dw::Text& text(const std::string& name, dw::SceneObject& parent, glm::vec2 centre, glm::vec2 size,
+                   std::string value = {}) {
+        auto& label = rect(name, parent, centre, size).addComponent<dw::Text>();
+        label.setText(std::move(value));
+        label.setCatchesHits(false);
+        return label;
+    }
+    // A button that calls action on the controller of this scene.
+    dw::Button& button(const std::string& name, dw::SceneObject& parent, glm::vec2 centre, glm::vec2 size,
+                       std::function<void(GameController&)> action) {
+        dw::Image& face = image(name, parent, centre, size, name);
+        auto& pressable = face.object().addComponent<dw::Button>();
+        dw::Ref<GameController> controller = m_controller;
+        pressable.onClick.subscribe([controller, action] {
+            if (GameController* target = controller.get()) action(*target);
+        });
+        return pressable;
+    }
+    dw::SceneObject& hidden(dw::SceneObject& object) {
+        object.setActive(false);
+        return object;
+    }
+
+private:
+    dw::World& m_world;
+    dw::Ref<GameController> m_controller;
+};
+
+// The inventory panels of the inventory HUD, plus the large backpack's bag as the second panel.
+void buildBags(dw::World& world, dw::SceneObject& canvas, GameController& c) {
+    inventory::HudSettings settings;
+    inventory::InventoryHud bags = inventory::buildInventoryHud(world, &canvas, settings);
+    inventory::wireController(c, bags, c.PlayerObj.get(), c.StorageBox.get());
+
+    inventory::PanelSettings large;
+    large.name = "Panel - Inventory Large";
+    large.tag = "MainInventory";
+    large.title = "Inventory";
+    large.itemButtons = true;
+    large.width = bags.bag->width;
+    large.height = bags.bag->height * 2;
+    // The same handlers as the small bag's items, in the order a press reaches them.
+    large.decorateItem = [](dw::SceneObject& item) {
+        item.addComponent<dw::HitTestGroup>();
+        item.addComponent<DragItem>();
+        item.addComponent<ConsumeItem>();
+        item.addComponent<SplitItem>();
+        item.addComponent<ShowTooltip>();
+    };
+    Inventory& largeBag = inventory::buildPanel(world, &canvas, large);
+    c.Inventories = {&bags.bag->object(), &largeBag.object()};
+    dw::Ref<GameController> controller = &c;
+    const std::pair<std::size_t, const char*> itemButtons[] = {{3, "Consume"}, {4, "Delete"}};
+    for (const auto& [child, action] : itemButtons) {
+        dw::SceneObject* object = largeBag.object().child(child);
+        if (auto* press = object ? object->getComponent<dw::Button>() : nullptr) {
+            press->onClick.subscribe([controller, action] {
+                if (GameController* g = controller.get()) g->HandleConsumeItems(action);
+            });
+        }
+    }
+
+    if (dw::SceneObject* player = c.PlayerObj.get()) {
+        PlayerInventory& owner = inventory::addPlayerInventory(*player, bags);
+        owner.inventorys = c.Inventories;
+    }
+    if (dw::SceneObject* box = c.StorageBox.get()) {
+        inventory::addStorageBox(*box, bags, settings);
+    }
+}
+
+void buildToolbar(HudMaker& make, dw::SceneObject& controls, GameController& c) {
+    dw::SceneObject& bar = make.rect("ToolBar", controls, {-420.0f, -300.0f}, {320.0f, 80.0f});
+    auto& slide = bar.addComponent<StateAnimator>();
+    slide.poses = {{"ToolUp", {-420.0f, -300.0f, 0.0f}}, {"ToolDown", {-420.0f, -400.0f, 0.0f}}};
+    c.ToolBarPannal = &slide;
+    dw::Image* fills[kToolbarButtons] = {};
+    for (int i = 0; i < kToolbarButtons; ++i) {
+        dw::Button& tool = make.button("Tool" + std::to_string(i), bar, {-120.0f + 80.0f * i, 0.0f}, {70.0f, 70.0f},
+                                       [](GameController& g) { g.SwitchWeapon_ToolBar(); });
+        tool.object().setActive(false);
+        c.ToolBar_Button.emplace_back(&tool.object());
+        dw::Image& gauge = make.image("Fill", tool.object(), {0.0f, 0.0f}, {70.0f, 70.0f});
+        gauge.setFillMethod(dw::FillMethod::Radial360);
+        gauge.setCatchesHits(false);
+        fills[i] = &gauge;
+    }
+    c.Axe_Fill = fills[0];
+    c.PickAxe_Fill = fills[1];
+    c.Knife_Fill = fills[2];
+    c.Bow_Fill = fills[3];
+    c.ToolBar_Sprite = {"Axe", "PickAxe", "Knife", "Bow"};
+    make.button("ToolBarToggle", controls, {-600.0f, -300.0f}, {50.0f, 50.0f}, [](GameController& g) { g.ToolBarOpenClose(); });
+
+    dw::SceneObject& side = make.rect("SideBar", controls, {560.0f, 0.0f}, {160.0f, 300.0f});
+    auto& sideSlide = side.addComponent<StateAnimator>();
+    c.OpenBar = &sideSlide;
+    make.rect("Panel", side, {0.0f, 0.0f}, {160.0f, 300.0f});
+    dw::Button& toggle = make.button("SideBarToggle", side, {-100.0f, 0.0f}, {40.0f, 80.0f},
+                                     [](GameController& g) { g.BarController(); });
+    make.image("Arrow", toggle.object(), {0.0f, 0.0f}, {30.0f, 30.0f}, "Arrow").setCatchesHits(false);
+
+    dw::Button& fire = make.button("Button_Fire", controls, {560.0f, -260.0f}, {110.0f, 110.0f}, [](GameController& g) {
+        dw::SceneObject* player = g.PlayerObj.get();
+        if (auto* attack = player ? player->getComponent<dw::fps::PlayerAttack>() : nullptr) attack->attack();
+    });
+    for (const char* icon : {"HandIcon", "KnifeIcon", "BowIcon", "AxeIcon", "PickAxeIcon"}) {
+        make.image(icon, fire.object(), {0.0f, 0.0f}, {80.0f, 80.0f}, icon).setCatchesHits(false);
+    }
+    c.Button_Fire = &fire.object();
+}
+
+void buildReadouts(HudMaker& make, dw::SceneObject& controls, GameController& c) {
+    dw::SceneObject& group = make.rect("Vitals", controls, {-480.0f, 300.0f}, {300.0f, 100.0f});
+    // Each readout sits on the object of its own text.
+    dw::Text& healthLabel = make.text("HealthText", group, {-100.0f, 0.0f}, {80.0f, 30.0f});
+    auto& health = healthLabel.object().addComponent<HealthText>();
+    dw::Image& healthBar = make.image("HealthBar", group, {-100.0f, -30.0f}, {80.0f, 10.0f});
+    healthBar.setFillMethod(dw::FillMethod::Horizontal);
+    health.HealthBar = &healthBar;
+    auto& hunger = make.text("HungerText", group, {0.0f, 0.0f}, {80.0f, 30.0f}).object().addComponent<HungerText>();
+    auto& thirst = make.text("ThirstText", group, {100.0f, 0.0f}, {80.0f, 30.0f}).object().addComponent<ThirstText>();
+    if (dw::SceneObject* player = c.PlayerObj.get()) {
+        if (auto* vitals = player->getComponent<dw::fps::PlayerVitals>()) {
+            vitals->addListener(health);
+            vitals->addListener(hunger);
+            vitals->addListener(thirst);
+        }
+    }
+    c.CharacterImage = &make.image("CharacterImage", controls, {-600.0f, 300.0f}, {70.0f, 70.0f});
+    c._CharacterImages = {"Character0", "Character1", "Character2", "Character3"};
+    c.AutoImage = &make.image("AutoImage", controls, {-600.0f, 200.0f}, {50.0f, 50.0f}, "Auto");
+}
+
+// The pickup buttons and the pictures that fly up when something is picked up or harvested.
+void buildPickup(HudMaker& make, dw::SceneObject& controls, GameController& c) {
+    dw::Button& pickup = make.button("Pickup_Button", controls, {400.0f, -150.0f}, {90.0f, 90.0f},
+                                     [](GameController& g) { g.PickupItemOnGround(); });
+    pickup.object().setActive(false);
+    c.Pickup_Button = &pickup.object();
+    c.PickUpButton = &pickup.object();
+    make.button("CraftButton", controls, {-600.0f, -200.0f}, {60.0f, 60.0f}, [](GameController& g) { g.CraftPanelActive(); });
+    dw::SceneObject& flights = make.rect("PickupAnimations", controls, {0.0f, 100.0f}, {200.0f, 100.0f});
+    const std::pair<const char*, dw::Ref<dw::SceneObject> GameController::*> pictures[] = {
+        {"Apple_Pickup_Animated", &GameController::Apple_Pickup_Animated},
+        {"Fiber_Pickup_Animated", &GameController::Fiber_Pickup_Animated},
+        {"Metal_Pickup_Animated", &GameController::Metal_Pickup_Animated},
+        {"Stone_Pickup_Animated", &GameController::Stone_Pickup_Animated},
+        {"Wood_Pickup_Animated", &GameController::Wood_Pickup_Animated},
+        {"Cocnut_Pickup_Animated", &GameController::Cocnut_Pickup_Animated},
+        {"Wood_Animated", &GameController::Wood_Animated},
+        {"Cocnut_Animated", &GameController::Cocnut_Animated},
+        {"Stone_Animated", &GameController::Stone_Animated},
+    };
+    for (const auto& [name, field] : pictures) {
+        dw::Image& picture = make.image(name, flights, {0.0f, 0.0f}, {60.0f, 60.0f}, name);
+        picture.setCatchesHits(false);
+        picture.object().setActive(false);
+        c.*field = &picture.object();
+    }
+}
+
+// The crafting panel: one button per recipe (child 0: its selection mark), one detail view per
+// recipe, the four available amounts, the craft button on its fill and the quantity chooser.
+void buildCrafting(HudMaker& make, dw::SceneObject& canvas, GameController& c) {
+    dw::SceneObject& panel = make.hidden(make.rect("CraftDlg", canvas, {0.0f, 0.0f}, {800.0f, 500.0f}));
+    panel.addComponent<dw::Image>();
+    c.CraftDlg = &panel;
+    make.button("Close", panel, {380.0f, 230.0f}, {40.0f, 40.0f}, [](GameController& g) { g.CraftPanelDisable(); });
+    dw::SceneObject& list = make.rect("CraftItems", panel, {-200.0f, 0.0f}, {360.0f, 460.0f});
+    dw::SceneObject& details = make.rect("CraftItemDetail", panel, {200.0f, 60.0f}, {360.0f, 300.0f});
+    c.CraftItemDetail = &details;
+    for (std::size_t i = 0; i < kRecipes.size(); ++i) {
+        const std::string recipe(kRecipes[i]);
+        const float column = static_cast<float>(i % 2);
+        const float row = static_cast<float>(i / 2);
+        dw::Button& item = make.button(recipe, list, {-90.0f + 180.0f * column, 200.0f - 60.0f * row}, {170.0f, 50.0f},
+                                       [recipe](GameController& g) { g.CraftItemDesicion(recipe); });
+        item.setInteractable(false);
+        make.hidden(make.rect("Selected", item.object(), {0.0f, 0.0f}, {170.0f, 50.0f}));
+        c.CraftItems_Button.emplace_back(&item);
+        dw::SceneObject& view = make.hidden(make.rect(recipe, details, {0.0f, 0.0f}, {360.0f, 300.0f}));
+        make.image("Picture", view, {0.0f, 60.0f}, {120.0f, 120.0f}, recipe).setCatchesHits(false);
+    }
+    for (int i = 0; i < 4; ++i) {
+        c.ItemAvail.emplace_back(&make.text("ItemAvail" + std::to_string(i), panel,
+                                            {110.0f + 60.0f * static_cast<float>(i), -120.0f}, {50.0f, 30.0f}));
+    }
+    dw::Image& fill = make.image("Craft_Action_Fill", panel, {200.0f, -190.0f}, {200.0f, 60.0f}, "UI/Button");
+    fill.setFillMethod(dw::FillMethod::Radial360);
+    auto& craft = fill.object().addComponent<dw::Button>();
+    dw::Ref<GameController> controller = &c;
+    craft.onClick.subscribe([controller] {
+        if (GameController* g = controller.get()) g->CraftingItems();
+    });
+    c.Craft_Action_Fill = &fill;
+    dw::SceneObject& chooser = make.hidden(make.rect("_CraftMultpleButton", panel, {200.0f, -70.0f}, {300.0f, 50.0f}));
+    make.button("Min", chooser, {-120.0f, 0.0f}, {50.0f, 50.0f}, [](GameController& g) { g.MultipleCraftItems("Min"); });
+    make.button("Plus", chooser, {120.0f, 0.0f}, {50.0f, 50.0f}, [](GameController& g) { g.MultipleCraftItems("Plus"); });
+    c.Craft_additionText = &make.text("Craft_additionText", chooser, {-30.0f, 0.0f}, {60.0f, 40.0f});
+    c.Craft_totalText = &make.text("Craft_totalText", chooser, {30.0f, 0.0f}, {60.0f, 40.0f});
+    c._CraftMultpleButton = &chooser;
+}
+
+void buildNotices(HudMaker& make, dw::SceneObject& canvas, GameController& c) {
+    dw::SceneObject& notice = make.hidden(make.rect("ItemCraftNotificationdlg", canvas, {0.0f, 200.0f}, {500.0f, 140.0f}));
+    notice.addComponent<dw::Image>();
+    c.ItemCraftNotificationdlg = &notice;
+    c.NotifcationTitleText = &make.text("Title", notice, {0.0f, 40.0f}, {460.0f, 40.0f});
+    c.NotifcationText = &make.text("Text", notice, {0.0f, -20.0f}, {460.0f, 60.0f});
+    dw::SceneObject& second = make.hidden(make.rect("Tanning_Fire_Pannel_Noti", canvas, {0.0f, 120.0f}, {500.0f, 80.0f}));
+    second.addComponent<dw::Image>();
+    c.Tanning_Fire_Pannel_Noti = &second;
+    c.Tanning_Fire_TextDes = &make.text("Text", second, {0.0f, 0.0f}, {460.0f, 60.0f});
+}
+
+void buildSettings(HudMaker& make, dw::SceneObject& pause, GameController& c) {
+    make.button("Resume", pause, {0.0f, 160.0f}, {200.0f, 50.0f}, [](GameController& g) { g.GernericFun("Resume"); });
+    make.button("MainMenu", pause, {0.0f, 100.0f}, {200.0f, 50.0f}, [](GameController& g) { g.GernericFun("MainMenu"); });
+    make.button("SoundOn", pause, {-60.0f, 40.0f}, {100.0f, 50.0f}, [](GameController& g) { g.SoundControl("On"); });
+    make.button("SoundOff", pause, {60.0f, 40.0f}, {100.0f, 50.0f}, [](GameController& g) { g.SoundControl("Off"); });
+    dw::Ref<GameController> controller = &c;
+    auto& volume = make.rect("Volumeslider", pause, {0.0f, -20.0f}, {300.0f, 30.0f}).addComponent<dw::Slider>();
+    volume.object().addComponent<dw::Image>();
+    volume.onValueChanged.subscribe([controller](float) {
+        if (GameController* g = controller.get()) g->SoundControl("Volume");
+    });
+    c.Volumeslider = &volume;
+    auto& mode = make.rect("ControlHandler", pause, {0.0f, -80.0f}, {120.0f, 30.0f}).addComponent<dw::Slider>();
+    mode.object().addComponent<dw::Image>();
+    mode.setWholeNumbers(true);
+    mode.onValueChanged.subscribe([controller](float) {
+        if (GameController* g = controller.get()) g->OnControlSetting();
+    });
+    c.ControlHandler = &mode;
+    auto& quality = make.rect("dropdwn", pause, {0.0f, -140.0f}, {240.0f, 40.0f}).addComponent<dw::Dropdown>();
+    quality.object().addComponent<dw::Image>();
+    quality.setCaptionText(&make.text("Label", quality.object(), {0.0f, 0.0f}, {220.0f, 36.0f}));
+    quality.setOptions({"Fast", "Simple", "Good", "Beautiful", "Fantastic"});
+    quality.onValueChanged.subscribe([controller](int) {
+        if (GameController* g = controller.get()) g->OnGraphicSetting();
+    });
+    c.dropdwn = &quality;
+}
+
+void buildDialogs(HudMaker& make, dw::SceneObject& canvas, GameController& c) {
+    dw::SceneObject& story = make.hidden(make.rect("StoryPannel", canvas, {0.0f, 0.0f}, {900.0f, 400.0f}));
+    story.addComponent<dw::Image>();
+    c.StoryPannel = &story;
+    c.StoryPannelText = &make.text("StoryText", story, {0.0f, 60.0f}, {850.0f, 200.0f});
+    make.button("Skip", story, {0.0f, -150.0f}, {300.0f, 60.0f}, [](GameController& g) { g.GernericFun("Skip"); });
+    c.TapToContinueText = &make.text("TapToContinue", story, {0.0f, -150.0f}, {300.0f, 60.0f});
+
+    dw::SceneObject& pause = make.hidden(make.rect("PasueDlg", canvas, {0.0f, 0.0f}, {500.0f, 420.0f}));
+    pause.addComponent<dw::Image>();
+    c.PasueDlg = &pause;
+    buildSettings(make, pause, c);
+
+    dw::SceneObject& rating = make.hidden(make.rect("RateUsDialoug", canvas, {0.0f, 0.0f}, {500.0f, 200.0f}));
+    rating.addComponent<dw::Image>();
+    c.RateUsDialoug = &rating;
+    dw::Image& stars = make.image("RateusFill", rating, {0.0f, 40.0f}, {400.0f, 70.0f}, "Stars");
+    stars.setFillMethod(dw::FillMethod::Horizontal);
+    stars.setFillAmount(0.0f);
+    stars.setCatchesHits(false);
+    c.RateusFill = &stars;
+    for (int star = 1; star <= 5; ++star) {
+        make.button("Star" + std::to_string(star), rating, {-160.0f + 80.0f * (star - 1), -40.0f}, {70.0f, 70.0f},
+                    [star](GameController& g) { g.RateUsHandler(star); });
+    }
+
+    dw::SceneObject& done = make.hidden(make.rect("TaskDoneDlg", canvas, {0.0f, 0.0f}, {500.0f, 300.0f}));
+    done.addComponent<dw::Image>();
+    c.TaskDoneDlg = &done;
+    dw::SceneObject& frame = make.rect("Frame", done, {0.0f, 0.0f}, {480.0f, 280.0f});
+    make.hidden(make.rect("StoryComplete", frame, {0.0f, 60.0f}, {400.0f, 60.0f})).addComponent<dw::Text>().setText("Well done!");
+    make.button("Continue", done, {0.0f, -100.0f}, {220.0f, 60.0f}, [](GameController& g) { g.GernericFun("TaskDone"); });
+
+    dw::SceneObject& tasks = make.hidden(make.rect("TaskDlg", canvas, {0.0f, 0.0f}, {800.0f, 500.0f}));
+    tasks.addComponent<dw::Image>();
+    c.TaskDlg = &tasks;
+    dw::SceneObject& tabs = make.rect("Tabs", tasks, {0.0f, 210.0f}, {780.0f, 60.0f});
+    for (const char* tab : {"Mission", "DailyTask"}) {
+        dw::Button& button = make.button(tab, tabs, {tab[0] == 'M' ? -200.0f : 200.0f, 0.0f}, {300.0f, 50.0f},
+                                         [](GameController& g) { g.MissionTaskbutton(); });
+        make.hidden(make.rect("Highlight", button.object(), {0.0f, 0.0f}, {300.0f, 50.0f}));
+    }
+    c.MissionTextButton = &make.text("MissionTextButton", tasks, {0.0f, 130.0f}, {760.0f, 60.0f});
+    c.MissionTextDescription = &make.text("MissionTextDescription", tasks, {0.0f, 30.0f}, {760.0f, 120.0f});
+    dw::SceneObject& detail = make.rect("Detail", tasks, {0.0f, -150.0f}, {760.0f, 160.0f});
+    c.TaskTextDescription = &make.text("TaskTextDescription", detail, {0.0f, 0.0f}, {740.0f, 150.0f});
+    make.button("OpenTasks", canvas, {600.0f, 300.0f}, {60.0f, 60.0f}, [](GameController& g) { g.TaskDialougFun("Open"); });
+    make.button("CloseTasks", tasks, {370.0f, 230.0f}, {40.0f, 40.0f}, [](GameController& g) { g.TaskDialougFun("Close"); });
+
+    dw::SceneObject& help = make.hidden(make.rect("HelpDialoug", canvas, {0.0f, 0.0f}, {600.0f, 400.0f}));
+    help.addComponent<dw::Image>();
+    c.HelpDialoug = &help;
+    c.HelpImage = &make.image("HelpImage", help, {0.0f, 80.0f}, {200.0f, 200.0f});
+    c.HelpText = &make.text("HelpText", help, {0.0f, -120.0f}, {560.0f, 120.0f});
+}
+
+void buildLoading(HudMaker& make, dw::SceneObject& canvas, GameController& c) {
+    dw::SceneObject& fade = make.hidden(make.rect("Fadebackground", canvas, {0.0f, 0.0f}, {1280.0f, 720.0f}));
+    fade.addComponent<dw::Image>().setColour({0.0f, 0.0f, 0.0f, 0.8f});
+    c.Fadebackground = &fade;
+    dw::Image& screen = make.image("LoadingImage", canvas, {0.0f, 0.0f}, {1280.0f, 720.0f}, "Loading/1");
+    screen.object().setActive(false);
+    c.LoadingImage = &screen;
+    dw::Image& fill = make.image("LoadingFill", screen.object(), {0.0f, -300.0f}, {800.0f, 24.0f});
+    fill.setFillMethod(dw::FillMethod::Horizontal);
+    fill.setFillAmount(0.0f);
+    c.LoadingFill = &fill;
+    c.HintTextLoading = &make.text("HintTextLoading", screen.object(), {0.0f, -250.0f}, {1100.0f, 60.0f});
+    c.SaveGameLoading = &make.hidden(make.rect("SaveGameLoading", canvas, {0.0f, 0.0f}, {300.0f, 60.0f}));
+}
+
+} // namespace
+
+void buildHud(dw::World& world, GameController& controller) {
+    dw::SceneObject& canvas = inventory::buildCanvas(world);
+    HudMaker make(world, controller);
+
+    dw::SceneObject& controls = make.rect("Canvess", canvas, {0.0f, 0.0f}, {1280.0f, 720.0f});
+    controller.Canvess = &controls;
+    buildToolbar(make, controls, controller);
+    buildReadouts(make, controls, controller);
+    buildPickup(make, controls, controller);
+    make.button("PauseButton", controls, {600.0f, 200.0f}, {60.0f, 60.0f}, [](GameController& g) { g.GernericFun("Pause"); });
+
+    buildBags(world, canvas, controller);
+    buildCrafting(make, canvas, controller);
+    buildNotices(make, canvas, controller);
+    buildDialogs(make, canvas, controller);
+    buildLoading(make, canvas, controller);
+}
+
+} // namespace scenes::gameplay_parts

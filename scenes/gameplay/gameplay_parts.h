@@ -1,0 +1,30 @@
+#pragma once
+// The pieces the GamePlay scene builder assembles; each fills the controller fields it makes.
+
+#include <glm/vec3.hpp>
+
+class GameController;
+
+namespace dw {
+class SceneObject;
+class World;
+struct IslandLayout;
+} // namespace dw
+
+namespace scenes::gameplay_parts {
+
+// "Env": terrain, sea and the placed resources; "Missions" with one hidden child per mission
+// (child 0 of each: the player's start); the five structures, hidden.
+void buildIsland(dw::World& world, const dw::IslandLayout& layout, GameController& controller);
+
+// The player (tag "Player") with the first-person kit, the two character models and the camera.
+void buildPlayer(dw::World& world, const dw::IslandLayout& layout, GameController& controller);
+
+// The HUD canvas with every panel, button and readout the controller and the readouts use.
+void buildHud(dw::World& world, GameController& controller);
+
+// A scene object with a shared model mesh, or none when the model name is unknown.
+dw::SceneObject& placeModel(dw::World& world, dw::SceneObject* parent, const char* name, const char* model,
+                            const glm::vec3& position, float rotationDegrees = 0.0f, float scale = 1.0f);
+
+} // namespace scenes::gameplay_parts

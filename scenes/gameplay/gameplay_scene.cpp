@@ -1,0 +1,48 @@
+#include "scenes/gameplay/gameplay_scene.h"
+
+#include "gameplay/game_controller.h"
+#include "platform/engine/log.h"
+#include "platform/engine/resources.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/engine/world.h"
+#include "scenes/gameplay/gameplay_parts.h"
+#include "scenes/layout/island_layout.h"
+
+namespace scenes {
+namespace {
+
+// An island without a file still gives every mission its marker, so the story can be played.
+dw::IslandLayout fallbackLayout() {
+    dw::IslandLayout layout;
+    layout.terrain = dw::HeightField(2, 200.0f, -100.0f, -100.0f, std::vector<float>(4, 2.0f));
+    layout.missions.resize(dw::IslandLayout::kMissionCount);
+    for (int i = 0; i < dw::IslandLayout::kMissionCount; ++i) {
+        layout.missions[static_cast<std::size_t>(i)].mission = i;
+        layout.missions[static_cast<std::size_t>(i)].start = {0.0f, 2.0f, 0.0f};
+    }
+    return layout;
+}
+
+} // namespace
+
+void buildGamePlayScene(dw::World& world) {
+    dw::World::ConstructionScope scope(world);
+    std::shared_ptr<dw::IslandLayout> layout = world.resources().load<dw::IslandLayout>("island");
+    if (!layout) {
+        dw::log::error("GamePlay: assets/island.json could not be read; building a flat empty island");
+        // Kept for the run: the player's ground follows the layout after the builder returns.
+        static const std::shared_ptr<dw::IslandLayout> kFallback = std::make_shared<dw::IslandLayout>(fallbackLayout());
+        layout = kFallback;
+    }
+    dw::SceneObject& root = world.createObject("GameController");
+    auto& controller = root.addComponent<GameController>();
+    gameplay_parts::buildIsland(world, *layout, controller);
+    gameplay_parts::buildPlayer(world, *layout, controller);
+    gameplay_parts::buildHud(world, controller);
+}
+
+} // namespace scenes
+
+void registerGamePlayScene(dw::SceneManager& manager) {
+    manager.registerScene(scenes::kGamePlaySceneName, [](dw::World& world) { scenes::buildGamePlayScene(world); });
+}

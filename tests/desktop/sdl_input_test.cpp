@@ -1,0 +1,100 @@
+// SDL events as the window delivers them, through the desktop input into the interface and the
+// game's input state. Needs a display for the window the events belong to.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include "desktop/sandbox_canvas.h"
+#include "desktop/sdl_input.h"
+#include "platform/engine/world.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/input_state.h"
+#include "platform/ui/layout_rect.h"
+#include "test_window.h"
+
+namespace desktop {
+namespace {
+
+class SdlInputTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string reason;
+        window = testWindow(reason);
+        if (!window) GTEST_SKIP() << reason;
+        dw::Canvas::setScreenSize(glm::vec2(window->drawableSize()));
+        input = std::make_unique<SdlInput>(world, *window);
+    }
+    void TearDown() override { dw::Canvas::resetScreenSize(); }
+
+    void key(SDL_Keycode k, bool down) {
+        SDL_Event e{};
+        e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+        e.key.keysym.sym = k;
+        input->handle(e);
+    }
+    // A press and release at a point given in interface pixels (y up), as the window reports it.
+    void clickAt(glm::vec2 screen) {
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window->handle(), &w, &h);
+        const glm::vec2 scale = glm::vec2(static_cast<float>(w), static_cast<float>(h)) / glm::vec2(window->drawableSize());
+        const int x = static_cast<int>(screen.x * scale.x);
+        const int y = static_cast<int>((static_cast<float>(window->drawableSize().y) - screen.y) * scale.y);
+        for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+            SDL_Event e{};
+            e.type = type;
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.x = x;
+            e.button.y = y;
+            input->handle(e);
+        }
+    }
+
+    dw::World world;
+    Window* window = nullptr;
+    std::unique_ptr<SdlInput> input;
+};
+
+TEST_F(SdlInputTest, KeysBecomeNamedKeysAndTheMovementAxes) {
+    key(SDLK_w, true);
+    key(SDLK_LEFT, true);
+    world.step();
+    auto& state = dw::InputState::of(world);
+    EXPECT_TRUE(state.isKeyDown("W"));
+    EXPECT_TRUE(state.wasPressedThisFrame("W"));
+    EXPECT_FLOAT_EQ(state.axis("Vertical"), 1.0f);
+    EXPECT_FLOAT_EQ(state.axis("Horizontal"), -1.0f);
+    key(SDLK_w, false);
+    world.step();
+    EXPECT_FLOAT_EQ(state.axis("Vertical"), 0.0f);
+    EXPECT_TRUE(state.wasReleasedThisFrame("W"));
+}
+
+TEST_F(SdlInputTest, KeyNamesFollowTheInputStatesSpelling) {
+    EXPECT_EQ(SdlInput::keyName(SDLK_a), "A");
+    EXPECT_EQ(SdlInput::keyName(SDLK_7), "7");
+    EXPECT_EQ(SdlInput::keyName(SDLK_F11), "F11");
+    EXPECT_EQ(SdlInput::keyName(SDLK_LSHIFT), "LeftShift");
+    EXPECT_EQ(SdlInput::keyName(SDLK_SPACE), "Space");
+    EXPECT_EQ(SdlInput::keyName(SDLK_PRINTSCREEN), "");
+}
+
+TEST_F(SdlInputTest, AMouseClickPressesTheButtonUnderIt) {
+    buildSandboxCanvas(world);
+    world.step();
+    const glm::vec2 centre = world.find("Canvas/Hurt Button")->getComponent<dw::LayoutRect>()->screenRect().center();
+    clickAt(centre);
+    world.step();  // posted pointer events are handled in the next frame's input step
+    EXPECT_EQ(sandboxButtonClicks(), 1);
+    clickAt({centre.x, centre.y + 400.0f});  // well above it
+    world.step();
+    EXPECT_EQ(sandboxButtonClicks(), 1);
+}
+
+TEST_F(SdlInputTest, TheCloseRequestEndsTheLoop) {
+    SDL_Event e{};
+    e.type = SDL_QUIT;
+    EXPECT_FALSE(input->handle(e));
+}
+
+} // namespace
+} // namespace desktop

@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "mesh_checks.h"
+#include "platform/render/models.h"
+
+namespace dw {
+namespace {
+
+TEST(Models, EveryModelIsWellFormedStandsOnTheGroundAndHasAPlausibleSize) {
+    struct Size {
+        const char* name;
+        float minHeight, maxHeight;
+    };
+    const Size sizes[] = {
+        {"Tree", 4.0f, 8.0f},      {"Palm", 4.0f, 8.0f},        {"Rock", 0.5f, 2.5f},       {"Bush", 0.6f, 2.0f},
+        {"Rabbit", 0.3f, 0.8f},    {"Deer", 1.5f, 2.6f},        {"Crocodile", 0.3f, 1.0f},  {"Wolf", 0.8f, 1.5f},
+        {"StorageBox", 0.5f, 1.2f}, {"Campfire", 0.1f, 1.0f},   {"Fire", 0.5f, 1.5f},       {"Shelter", 2.0f, 4.0f},
+        {"TanningRack", 1.5f, 2.5f}, {"Boat", 2.5f, 4.5f},      {"Player", 1.7f, 1.9f},     {"Partner", 1.6f, 1.8f},
+    };
+    ASSERT_EQ(models::names().size(), std::size(sizes));
+    for (const Size& s : sizes) {
+        SCOPED_TRACE(s.name);
+        const MeshHandle mesh = models::shared(s.name);
+        ASSERT_TRUE(mesh);
+        expectWellFormed(*mesh);
+        EXPECT_NEAR(mesh->bounds().min.y, 0.0f, 0.12f);
+        EXPECT_GE(mesh->bounds().max.y, s.minHeight);
+        EXPECT_LE(mesh->bounds().max.y, s.maxHeight);
+        // Low-poly: a few hundred triangles at most, so hundreds of copies stay cheap.
+        EXPECT_LE(mesh->triangleCount(), 1200u);
+        // Composite: the parts are painted in more than one colour.
+        std::set<std::tuple<float, float, float>> colours;
+        for (const Vertex& v : mesh->vertices()) colours.insert({v.colour.r, v.colour.g, v.colour.b});
+        if (std::string(s.name) != "Rock") {
+            EXPECT_GE(colours.size(), 2u);
+        }
+    }
+}
+
+TEST(Models, SharedModelsAreBuiltOnceAndUnknownNamesGiveNothing) {
+    EXPECT_EQ(models::shared("Tree"), models::shared("Tree"));
+    EXPECT_NE(models::shared("Tree"), models::shared("Palm"));
+    EXPECT_EQ(models::shared("Spaceship"), nullptr);
+}
+
+TEST(Models, RockVariantsDiffer) {
+    const Mesh a = models::rock(0), b = models::rock(3);
+    ASSERT_EQ(a.vertices().size(), b.vertices().size());
+    int moved = 0;
+    for (std::size_t i = 0; i < a.vertices().size(); ++i) moved += a.vertices()[i].position != b.vertices()[i].position;
+    EXPECT_GT(moved, static_cast<int>(a.vertices().size()) / 2);
+}
+
+} // namespace
+} // namespace dw

@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include "platform/engine/world.h"
+#include "platform/render/camera_component.h"
+#include "platform/render/gui_layer.h"
+#include "platform/render/headless_renderer.h"
+#include "platform/render/mesh_component.h"
+#include "platform/render/models.h"
+#include "platform/render/post_process_effect.h"
+#include "platform/render/screen_resolution.h"
+
+namespace dw {
+namespace {
+
+class RenderQueueTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ScreenResolution::instance().reset();
+        SceneObject& eye = world.createObject("Camera");
+        eye.setPosition({0, 3, -20});
+        eye.addComponent<CameraComponent>();
+    }
+
+    SceneObject& add(const char* model, glm::vec3 at, Material material = {}) {
+        SceneObject& o = world.createObject(model);
+        o.setPosition(at);
+        o.addComponent<MeshComponent>(models::shared(model), material);
+        return o;
+    }
+
+    World world;
+    HeadlessRenderer renderer;
+};
+
+TEST_F(RenderQueueTest, HundredsOfTreesAreOneBatch) {
+    for (int i = 0; i < 300; ++i) add("Tree", {static_cast<float>(i % 20) * 3.0f - 30.0f, 0, 10.0f + static_cast<float>(i / 20) * 3.0f});
+    add("Rock", {0, 0, 5});
+    renderer.render(world);
+    ASSERT_EQ(renderer.queue().opaque().size(), 2u);
+    EXPECT_EQ(renderer.queue().opaque()[0].transforms.size(), 300u);
+    EXPECT_EQ(renderer.lastStats().instances, 301u);
+    EXPECT_EQ(renderer.lastStats().drawCalls, 3);  // sky + two batches
+}
+
+TEST_F(RenderQueueTest, DifferentMaterialsSplitBatchesAndSeeThroughOnesDrawLast) {
+    add("Tree", {0, 0, 5});
+    Material red;
+    red.colour = {1, 0, 0, 1};
+    add("Tree", {2, 0, 5}, red);
+    Material water;
+    water.kind = SurfaceKind::Water;
+    add("Bush", {0, 0, 8}, water);
+    renderer.render(world);
+    EXPECT_EQ(renderer.queue().opaque().size(), 2u);
+    ASSERT_EQ(renderer.queue().blended().size(), 1u);
+    EXPECT_EQ(renderer.queue().blended()[0].material.kind, SurfaceKind::Water);
+}
+
+TEST_F(RenderQueueTest, HiddenDisabledAndOutOfViewObjectsAreNotDrawn) {
+    SceneObject& parent = world.createObject("Group");
+    SceneObject& child = world.createObject("Tree", &parent);
+    child.addComponent<MeshComponent>(models::shared("Tree"), Material{});
+    SceneObject& switchedOff = add("Tree", {0, 0, 6});
+    add("Tree", {0, 0, -60});  // behind the camera
+    add("Tree", {0, 0, 10});
+    parent.setActive(false);
+    switchedOff.getComponent<MeshComponent>()->setEnabled(false);
+    renderer.render(world);
+    ASSERT_EQ(renderer.queue().opaque().size(), 1u);
+    EXPECT_EQ(renderer.queue().opaque()[0].transforms.size(), 1u);
+    EXPECT_EQ(renderer.lastStats().culledObjects, 1u);
+    parent.setActive(true);
+    renderer.render(world);
+    EXPECT_EQ(renderer.queue().opaque()[0].transforms.size(), 2u);
+}
+
+TEST_F(RenderQueueTest, NoCameraDrawsNothing) {
+    world.find("Camera")->setActive(false);
+    add("Tree", {0, 0, 10});
+    renderer.render(world);
+    EXPECT_EQ(renderer.lastStats().drawCalls, 0);
+}
+
+class CountingEffect : public PostProcessEffect {
+public:
+    int frames = 0;
+    ShaderMaterial material{kBloodOverlayShader};
+    void renderImage(PostPass& pass) override {
+        ++frames;
+        material.setFloat("_BlendAmount", 0.5f);
+        pass.draw(material);
+    }
+};
+
+TEST_F(RenderQueueTest, CameraEffectsRunOncePerRenderedFrame) {
+    auto& effect = world.find("Camera")->addComponent<CountingEffect>();
+    renderer.render(world);
+    renderer.render(world);
+    EXPECT_EQ(effect.frames, 2);
+    EXPECT_EQ(renderer.lastStats().drawCalls, 2);  // sky + the effect's pass
+    effect.setEnabled(false);
+    renderer.render(world);
+    EXPECT_EQ(effect.frames, 2);
+}
+
+TEST(ShaderMaterial, KeepsNamedParametersWithFallbacks) {
+    ShaderMaterial m(kBloodOverlayShader);
+    m.setTexture("_BlendTex", kBloodOverlayTexture);
+    m.setFloat("_EdgeSharpness", 1.0f);
+    EXPECT_EQ(m.getTexture("_BlendTex"), kBloodOverlayTexture);
+    EXPECT_EQ(m.getTexture("_BumpMap"), "");
+    EXPECT_FLOAT_EQ(m.getFloat("_EdgeSharpness"), 1.0f);
+    EXPECT_FLOAT_EQ(m.getFloat("_Distortion", 0.2f), 0.2f);
+}
+
+} // namespace
+} // namespace dw
+
+namespace dw {
+namespace {
+
+class FrameReadout : public GuiLayer {
+public:
+    int draws = 0;
+    glm::ivec2 lastScreen{0};
+    void onGui(GuiCanvas& gui) override {
+        ++draws;
+        lastScreen = gui.screenSize();
+        const int h = gui.screenSize().y;
+        gui.box({{0, 0}, {static_cast<float>(gui.screenSize().x), static_cast<float>(h * 2 / 100)}}, {0, 0, 0, 0.5f});
+        gui.label({{0, 0}, {400, 40}}, "16.7 ms (60 fps)", h * 5 / 100, {1, 1, 1, 1});
+    }
+};
+
+TEST(GuiLayer, DrawsOncePerRenderedFrameWhileActiveAndKeepsItsCommandsInOrder) {
+    ScreenResolution::instance().reset();
+    World world;
+    auto& readout = world.createObject("Readout").addComponent<FrameReadout>();
+    HeadlessRenderer renderer;
+    renderer.render(world);
+    renderer.render(world);
+    EXPECT_EQ(readout.draws, 2);
+    EXPECT_EQ(readout.lastScreen, glm::ivec2(1920, 1080));
+    GuiCanvas gui({1920, 1080});
+    GuiLayer::drawAll(world, gui);
+    ASSERT_EQ(gui.commands().size(), 2u);
+    EXPECT_EQ(gui.commands()[0].kind, GuiCommand::Kind::Box);
+    EXPECT_FLOAT_EQ(gui.commands()[0].rect.max.y, 21.0f);
+    EXPECT_EQ(gui.commands()[1].fontSize, 54);
+    readout.object().setActive(false);
+    renderer.render(world);
+    EXPECT_EQ(readout.draws, 3);  // the drawAll above counted one
+}
+
+} // namespace
+} // namespace dw
