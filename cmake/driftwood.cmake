@@ -5,14 +5,28 @@ function(dw_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
 endfunction()
 
+# The heavy standard and third-party headers nearly every file pulls in, compiled once per
+# target: it roughly halves the build, which ./test does twice.
+option(DRIFTWOOD_PCH "Precompile the common headers" ON)
+set(DW_COMMON_HEADERS
+  <algorithm> <cstdint> <functional> <map> <memory> <optional> <string> <string_view>
+  <unordered_map> <vector>
+  <glm/glm.hpp> <glm/gtc/quaternion.hpp> <nlohmann/json.hpp> <spdlog/fmt/fmt.h>)
+function(dw_precompile target)
+  if(DRIFTWOOD_PCH)
+    target_precompile_headers(${target} PRIVATE ${DW_COMMON_HEADERS} ${ARGN})
+  endif()
+endfunction()
+
 # dw_library(NAME SOURCES ... [DEPS ...]): one static library per platform module or game subsystem.
 # Headers are included from the repository root: #include "platform/engine/scene_object.h".
 function(dw_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}")
-  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS} glm::glm nlohmann_json::nlohmann_json spdlog::spdlog)
   dw_warnings(${name})
+  dw_precompile(${name})
 endfunction()
 
 # dw_test(NAME SOURCES ... [DEPS ...]): a GoogleTest program registered with CTest.
@@ -22,7 +36,9 @@ function(dw_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}" "${PROJECT_SOURCE_DIR}/tests")
+  target_link_libraries(${name} PRIVATE glm::glm nlohmann_json::nlohmann_json spdlog::spdlog)
   dw_warnings(${name})
+  dw_precompile(${name} <gtest/gtest.h>)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
