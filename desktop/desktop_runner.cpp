@@ -15,6 +15,7 @@
 #include "platform/audio/audio_backend.h"
 #include "platform/engine/world.h"
 #include "platform/render/screen_resolution.h"
+#include "platform/ui/canvas.h"
 
 namespace desktop {
 namespace {
@@ -40,6 +41,10 @@ int runWindowed(dw::World& world, const DesktopOptions& options, const std::func
         std::printf("driftwood: cannot open a window (%s); running headless\n", window.error().c_str());
         return runHeadlessInstead(world, options, stopRequested);
     }
+    // Start-up code that reads the screen (the resolution scaler) must see the window, not the
+    // headless default, even before the first frame is drawn.
+    dw::ScreenResolution::instance().setScreenSize(window.drawableSize());
+    dw::Canvas::setScreenSize(glm::vec2(window.drawableSize()));
     GlRenderer renderer(world.resources());
     if (!renderer.ok()) {
         std::fprintf(stderr, "driftwood: the renderer cannot start: %s\n", renderer.error().c_str());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 
 #include "desktop/canvas_renderer.h"
 #include "desktop/ui_painter.h"
@@ -13,7 +14,7 @@
 namespace desktop {
 
 GlRenderer::GlRenderer(dw::Resources& resources)
-    : m_textures(resources), m_atlas(DRIFTWOOD_FONT_FILE), m_boldAtlas(DRIFTWOOD_BOLD_FONT_FILE), m_post(m_textures) {
+    : m_textures(resources), m_atlas(DRIFTWOOD_FONT_FILE), m_boldAtlas(DRIFTWOOD_BOLD_FONT_FILE), m_world(m_textures), m_post(m_textures) {
     if (m_atlas.ok()) {
         m_atlasTexture = GlTexture(m_atlas.width(), m_atlas.height(), GlTexture::Format::Red, m_atlas.bitmap().data());
     }
@@ -42,8 +43,19 @@ void GlRenderer::removeInterfaceLayer(int id) {
     std::erase_if(m_layers, [id](const auto& l) { return l.first == id; });
 }
 
+namespace {
+
+double threadCpuMilliseconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1.0e6;
+}
+
+} // namespace
+
 void GlRenderer::render(dw::World& world) {
     const auto started = std::chrono::steady_clock::now();
+    const double cpuStarted = threadCpuMilliseconds();
     m_stats = {};
     dw::ScreenResolution::instance().setScreenSize(m_window);
     dw::Canvas::setScreenSize(glm::vec2(m_window));
@@ -70,7 +82,8 @@ void GlRenderer::render(dw::World& world) {
         m_stats.drawCalls += m_ui.end();
     }
     m_world.endFrame();
-    m_stats.cpuMilliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    m_stats.wallMilliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    m_stats.cpuMilliseconds = threadCpuMilliseconds() - cpuStarted;
 }
 
 } // namespace desktop

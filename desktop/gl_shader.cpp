@@ -12,10 +12,10 @@ namespace {
 // "#version 300 es\nprecision highp float;\n".
 constexpr const char* kHeader = "#version 330 core\n";
 
-GLuint compile(GLenum stage, const char* source, std::string& error) {
+GLuint compile(GLenum stage, const char* source, const std::string& defines, std::string& error) {
     const GLuint shader = glCreateShader(stage);
-    const char* parts[2] = {kHeader, source};
-    glShaderSource(shader, 2, parts, nullptr);
+    const char* parts[3] = {kHeader, defines.c_str(), source};
+    glShaderSource(shader, 3, parts, nullptr);
     glCompileShader(shader);
     GLint ok = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -31,9 +31,9 @@ GLuint compile(GLenum stage, const char* source, std::string& error) {
 
 } // namespace
 
-GlShader::GlShader(const std::string& name, const char* vertexSource, const char* fragmentSource) {
-    const GLuint vs = compile(GL_VERTEX_SHADER, vertexSource, m_error);
-    const GLuint fs = vs ? compile(GL_FRAGMENT_SHADER, fragmentSource, m_error) : 0;
+GlShader::GlShader(const std::string& name, const char* vertexSource, const char* fragmentSource, const std::string& defines) {
+    const GLuint vs = compile(GL_VERTEX_SHADER, vertexSource, defines, m_error);
+    const GLuint fs = vs ? compile(GL_FRAGMENT_SHADER, fragmentSource, defines, m_error) : 0;
     if (!vs || !fs) {
         m_error = name + ": " + m_error;
         if (vs) glDeleteShader(vs);

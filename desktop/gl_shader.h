@@ -17,7 +17,8 @@ namespace desktop {
 class GlShader {
 public:
     GlShader() = default;
-    GlShader(const std::string& name, const char* vertexSource, const char* fragmentSource);
+    // defines: extra lines put after the version line, such as "#define TEXTURED\n".
+    GlShader(const std::string& name, const char* vertexSource, const char* fragmentSource, const std::string& defines = "");
     ~GlShader();
     GlShader(GlShader&& other) noexcept;
     GlShader& operator=(GlShader&& other) noexcept;

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -14,11 +16,23 @@ namespace {
 
 constexpr int kChannels = 32;
 
+// The system's sound library writes its own complaints to the terminal when there is no sound
+// card; we say it once ourselves, so its chatter is turned off (when that library is there at all).
+extern "C" void ignoreAlsa(const char*, int, const char*, int, const char*, ...) {}
+
+void quietSystemSoundLibrary() {
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    static void* const library = dlopen("libasound.so.2", RTLD_LAZY);
+    if (!library) return;
+    if (auto set = reinterpret_cast<int (*)(Handler)>(dlsym(library, "snd_lib_error_set_handler"))) set(&ignoreAlsa);
+}
+
 int mixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 
 } // namespace
 
 MixerAudioBackend::MixerAudioBackend() {
+    quietSystemSoundLibrary();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         m_error = SDL_GetError();
         return;

@@ -97,7 +97,8 @@ dw::SceneObject& place(dw::World& world, dw::SceneObject& parent, const char* mo
     o.setLocalPosition(at);
     o.setLocalRotation(glm::angleAxis(glm::radians(yawDegrees), glm::vec3(0, 1, 0)));
     o.setLocalScale(glm::vec3(scale));
-    o.addComponent<dw::MeshComponent>(dw::models::shared(model), dw::Material{});
+    auto& mesh = o.addComponent<dw::MeshComponent>(dw::models::shared(model), dw::Material{});
+    if (dw::MeshHandle far = dw::models::sharedFar(model)) mesh.setFarMesh(std::move(far), 90.0f);
     return o;
 }
 

@@ -121,7 +121,8 @@ bool SdlInput::handle(const SDL_Event& e) {
             if (e.key.repeat) break;
             const bool down = e.type == SDL_KEYDOWN;
             const std::string name = keyName(e.key.keysym.sym);
-            if (down && e.key.keysym.sym == SDLK_F11) m_window.toggleFullScreen();
+            const bool altEnter = e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT);
+            if (down && (e.key.keysym.sym == SDLK_F11 || altEnter)) m_window.toggleFullScreen();
             if (down && name == m_lockKey) m_window.setPointerLocked(!m_window.pointerLocked());
             if (down && name == m_freeKey) m_window.setPointerLocked(false);
             key(name, down);

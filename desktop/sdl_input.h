@@ -26,6 +26,7 @@ class Window;
 // The key map is the data asset "KeyMap": {"lockPointer": "Tab", "freePointer": "Escape",
 // "lookSpeed": 0.15, "stickLookSpeed": 12, "buttons": {"a": "Space", ...}, "keys": {"Q": "E"}}.
 // "keys" renames desktop keys before they reach the game; a missing asset gives the built-in map.
+// F11 and Alt+Return switch between window and full screen.
 class SdlInput {
 public:
     SdlInput(dw::World& world, Window& window);

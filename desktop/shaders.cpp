@@ -22,6 +22,7 @@ const char* const kWorldVertex = DW_LIGHTING_UNIFORMS R"(
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
 layout(location = 2) in vec4 a_colour;
+layout(location = 3) in vec2 a_uv;
 layout(location = 4) in mat4 a_model;
 uniform mat4 u_viewProjection;
 uniform vec4 u_colour;
@@ -29,26 +30,65 @@ uniform float u_time;
 uniform float u_sway;
 uniform int u_unlit;
 out vec4 v_colour;
+#ifdef TEXTURED
+out vec2 v_uv;
+#endif
+#ifdef FACETED
+out vec3 v_world;
+#endif
 void main() {
     vec4 world = a_model * vec4(a_position, 1.0);
     // Tall plants sway a little in the wind, more towards their tops.
     world.x += u_sway * a_position.y * a_position.y * 0.004 * sin(u_time * 1.3 + a_model[3].x * 0.3 + a_model[3].z * 0.2);
     vec4 colour = a_colour * u_colour;
+#ifndef FACETED
     if (u_unlit == 0) {
         vec3 n = normalize(mat3(a_model) * a_normal);
         float sun = max(dot(n, -normalize(u_sunDirection)), 0.0);
         colour.rgb *= u_ambient + u_sunColour * sun;
         colour.rgb = mix(colour.rgb, u_fogColour, fogFactor(world.xyz));
     }
+#else
+    v_world = world.xyz;
+#endif
+#ifdef TEXTURED
+    v_uv = a_uv;
+#endif
     v_colour = colour;
     gl_Position = u_viewProjection * world;
 }
 )";
 
-const char* const kWorldFragment = R"(
+// FACETED: a smooth mesh drawn with flat shading; each pixel takes its face's normal from the
+// screen-space slopes of its position.
+const char* const kWorldFragment = DW_LIGHTING_UNIFORMS R"(
 in vec4 v_colour;
+#ifdef TEXTURED
+in vec2 v_uv;
+uniform sampler2D u_texture;
+#endif
+#ifdef FACETED
+in vec3 v_world;
+uniform int u_unlit;
+#endif
 out vec4 o_colour;
-void main() { o_colour = v_colour; }
+void main() {
+    vec4 colour = v_colour;
+#ifdef FACETED
+    if (u_unlit == 0) {
+        vec3 n = normalize(cross(dFdx(v_world), dFdy(v_world)));
+        if (dot(n, u_eye - v_world) < 0.0) n = -n;
+        float sun = max(dot(n, -normalize(u_sunDirection)), 0.0);
+        colour.rgb *= u_ambient + u_sunColour * sun;
+        colour.rgb = mix(colour.rgb, u_fogColour, fogFactor(v_world));
+    }
+#endif
+#ifdef TEXTURED
+    colour *= texture(u_texture, v_uv);
+    if (colour.a < 0.5) discard;  // cut-out pictures (leaves, signs) on opaque surfaces
+#endif
+    o_colour = colour;
+}
 )";
 
 // The water's body colour, fresnel and fog are worked out at the grid's vertices (a few metres

@@ -1,4 +1,7 @@
-// The one place the stb libraries are compiled.
+// The one place the stb libraries are compiled. Sprites are PNG files only, which need none of
+// the JPEG decoder's SIMD paths.
+#define STBI_ONLY_PNG
+#define STBI_NO_SIMD
 #define STB_IMAGE_IMPLEMENTATION
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #define STB_TRUETYPE_IMPLEMENTATION

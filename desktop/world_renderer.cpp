@@ -7,6 +7,7 @@
 #include <glm/trigonometric.hpp>
 
 #include "desktop/shaders.h"
+#include "desktop/texture_store.h"
 #include "platform/engine/world.h"
 #include "platform/render/camera_component.h"
 #include "platform/render/lighting_component.h"
@@ -27,17 +28,30 @@ bool sways(std::string_view meshName) { return meshName == "Tree" || meshName ==
 
 } // namespace
 
-WorldRenderer::WorldRenderer()
-    : m_lit("world", shaders::kWorldVertex, shaders::kWorldFragment),
+WorldRenderer::WorldRenderer(TextureStore& textures)
+    : m_textures(textures),
+      m_lit{GlShader("world", shaders::kWorldVertex, shaders::kWorldFragment),
+            GlShader("world textured", shaders::kWorldVertex, shaders::kWorldFragment, "#define TEXTURED\n"),
+            GlShader("world faceted", shaders::kWorldVertex, shaders::kWorldFragment, "#define FACETED\n"),
+            GlShader("world textured faceted", shaders::kWorldVertex, shaders::kWorldFragment, "#define TEXTURED\n#define FACETED\n")},
       m_water("water", shaders::kWaterVertex, shaders::kWaterFragment),
       m_sky("sky", shaders::kSkyVertex, shaders::kSkyFragment) {
     glGenVertexArrays(1, &m_emptyVao);
 }
 
-bool WorldRenderer::ok() const { return m_lit.ok() && m_water.ok() && m_sky.ok(); }
+GlShader& WorldRenderer::litShader(bool textured, bool faceted) { return m_lit[(textured ? 1 : 0) | (faceted ? 2 : 0)]; }
+
+bool WorldRenderer::ok() const {
+    for (const GlShader& s : m_lit) {
+        if (!s.ok()) return false;
+    }
+    return m_water.ok() && m_sky.ok();
+}
 
 const std::string& WorldRenderer::error() const {
-    if (!m_lit.ok()) return m_lit.error();
+    for (const GlShader& s : m_lit) {
+        if (!s.ok()) return s.error();
+    }
     if (!m_water.ok()) return m_water.error();
     return m_sky.error();
 }
@@ -65,14 +79,24 @@ void WorldRenderer::render(const dw::World& world, const dw::CameraComponent& ca
     // Meshes wind counter-clockwise by the right-hand rule, and the view is left-handed: seen
     // through it, outside faces come out clockwise.
     glFrontFace(GL_CW);
-    m_lit.use();
-    m_lit.set("u_viewProjection", viewProjection);
-    m_lit.set("u_time", time);
-    setLighting(m_lit, light, view.eye);
+    GlShader* current = nullptr;
     auto drawLit = [&](const dw::DrawBatch& batch) {
-        m_lit.set("u_colour", batch.material.colour);
-        m_lit.set("u_unlit", batch.material.kind == dw::SurfaceKind::Unlit ? 1 : 0);
-        m_lit.set("u_sway", sways(batch.mesh->name()) ? 1.0f : 0.0f);
+        const bool textured = !batch.material.texture.empty();
+        GlShader& shader = litShader(textured, batch.material.shading == dw::Shading::Flat);
+        if (&shader != current) {
+            current = &shader;
+            shader.use();
+            shader.set("u_viewProjection", viewProjection);
+            shader.set("u_time", time);
+            setLighting(shader, light, view.eye);
+        }
+        if (textured) {
+            m_textures.get(batch.material.texture).bind(0);
+            shader.set("u_texture", 0);
+        }
+        shader.set("u_colour", batch.material.colour);
+        shader.set("u_unlit", batch.material.kind == dw::SurfaceKind::Unlit ? 1 : 0);
+        shader.set("u_sway", sways(batch.mesh->name()) ? 1.0f : 0.0f);
         stats.drawCalls += m_meshes.drawInstanced(*batch.mesh, batch.transforms);
         stats.instances += batch.transforms.size();
         stats.triangles += batch.mesh->triangleCount() * batch.transforms.size();
@@ -120,7 +144,7 @@ void WorldRenderer::render(const dw::World& world, const dw::CameraComponent& ca
             stats.triangles += batch.mesh->triangleCount() * batch.transforms.size();
             glEnable(GL_CULL_FACE);
         } else {
-            m_lit.use();
+            current = nullptr;  // the water took the program over
             drawLit(batch);
         }
     }

@@ -14,11 +14,13 @@ class CameraComponent;
 
 namespace desktop {
 
+class TextureStore;
+
 // Sky, instanced opaque batches, then water and see-through batches, into whatever framebuffer is
 // bound, through the given camera.
 class WorldRenderer {
 public:
-    WorldRenderer();
+    explicit WorldRenderer(TextureStore& textures);
     bool ok() const;
     const std::string& error() const;
 
@@ -27,7 +29,11 @@ public:
     void endFrame() { m_meshes.endFrame(); }
 
 private:
-    GlShader m_lit;
+    // Lit surfaces by (textured, faceted): index bit 0 textured, bit 1 faceted.
+    GlShader& litShader(bool textured, bool faceted);
+
+    TextureStore& m_textures;
+    GlShader m_lit[4];
     GlShader m_water;
     GlShader m_sky;
     GLuint m_emptyVao = 0;

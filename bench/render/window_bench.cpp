@@ -38,18 +38,23 @@ void BM_SandboxFrame(benchmark::State& state) {
     world.step();  // first frame uploads meshes and textures
     glFinish();
     double rendererMs = 0.0;
+    double rendererWallMs = 0.0;
     int frames = 0;
     for (auto _ : state) {
         world.step();
         window.swap();
         glFinish();  // count the software rasteriser's work inside the frame
         rendererMs += renderer.lastStats().cpuMilliseconds;
+        rendererWallMs += renderer.lastStats().wallMilliseconds;
         ++frames;
     }
     state.counters["fps"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
     state.counters["draw_calls"] = renderer.lastStats().drawCalls;
     state.counters["triangles"] = static_cast<double>(renderer.lastStats().triangles);
+    // The renderer's own processor time on the main thread (with a software rasteriser this
+    // includes the driver's vertex work done there), and the wall time of its call.
     state.counters["renderer_cpu_ms"] = frames ? rendererMs / frames : 0.0;
+    state.counters["renderer_wall_ms"] = frames ? rendererWallMs / frames : 0.0;
     state.SetLabel(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
 }
 BENCHMARK(BM_SandboxFrame)->Arg(100)->Arg(75)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->MinTime(3.0);

@@ -50,8 +50,10 @@ void HeadlessRenderer::render(World& world) {
     // Immediate-mode interface runs headless too, so what it computes per draw stays the same.
     GuiCanvas gui(renderSize());
     GuiLayer::drawAll(world, gui);
-    m_stats.cpuMilliseconds =
+    // One thread and no driver to wait for: the time taken is the processor time used.
+    m_stats.wallMilliseconds =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    m_stats.cpuMilliseconds = m_stats.wallMilliseconds;
 }
 
 } // namespace dw

@@ -15,7 +15,9 @@ enum class SurfaceKind { Lit, Water, Unlit };
 struct Material {
     glm::vec4 colour{1.0f};  // multiplies the mesh's vertex colours; alpha below 1 blends
     std::string texture;     // sprite or texture name; empty for none
-    Shading shading = Shading::Flat;
+    // Smooth lights the mesh by its own normals, which are already faceted for meshes built flat
+    // (the low-poly models); Flat forces facets on a mesh built smooth.
+    Shading shading = Shading::Smooth;
     SurfaceKind kind = SurfaceKind::Lit;
 
     // Objects with equal materials and the same mesh are drawn together in one instanced call.

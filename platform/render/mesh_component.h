@@ -20,9 +20,20 @@ public:
     Material& material() { return m_material; }
     void setMaterial(Material material) { m_material = std::move(material); }
 
+    // A simpler mesh drawn instead while the object is further than farDistance metres from the
+    // eye; none by default.
+    const MeshHandle& farMesh() const { return m_farMesh; }
+    float farDistance() const { return m_farDistance; }
+    void setFarMesh(MeshHandle mesh, float farDistance) {
+        m_farMesh = std::move(mesh);
+        m_farDistance = farDistance;
+    }
+
 private:
     MeshHandle m_mesh;
     Material m_material;
+    MeshHandle m_farMesh;
+    float m_farDistance = 0.0f;
 };
 
 } // namespace dw

@@ -31,6 +31,17 @@ MeshHandle shared(std::string_view name) {
     return mesh;
 }
 
+MeshHandle sharedFar(std::string_view name) {
+    static std::map<std::string, MeshHandle, std::less<>> cache;
+    if (auto it = cache.find(name); it != cache.end()) return it->second;
+    static const std::map<std::string_view, Maker> table = {{"Tree", treeFar}, {"Palm", palmFar}, {"Bush", bushFar}, {"Rock", rockFar}};
+    const auto maker = table.find(name);
+    if (maker == table.end()) return nullptr;
+    MeshHandle mesh = std::make_shared<const Mesh>(maker->second());
+    cache.emplace(std::string(name), mesh);
+    return mesh;
+}
+
 const std::vector<std::string_view>& names() {
     static const std::vector<std::string_view> list = [] {
         std::vector<std::string_view> out;

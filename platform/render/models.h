@@ -25,11 +25,18 @@ Mesh tanningRack();
 Mesh boat();
 Mesh player();
 Mesh partner();
+Mesh treeFar();
+Mesh palmFar();
+Mesh bushFar();
+Mesh rockFar();
 
 // The shared instance of a model by name ("Tree", "Palm", "Rock", ..., "Partner"); built on first
 // use and kept, so every scene object that shows a tree draws the same mesh (one instanced batch).
 // Returns null for an unknown name.
 MeshHandle shared(std::string_view name);
+// A far version with a fraction of the triangles for the models seen by the hundred ("Tree",
+// "Palm", "Bush", "Rock"), shared like the others; null for the rest.
+MeshHandle sharedFar(std::string_view name);
 const std::vector<std::string_view>& names();
 
 } // namespace dw::models

@@ -79,4 +79,43 @@ Mesh bush() {
     return b.build("Bush");
 }
 
+// Far versions: the same silhouettes and colours from a handful of triangles.
+
+Mesh treeFar() {
+    MeshBuilder b;
+    cylinder(b, {0, 0, 0}, 0.28f, 0.2f, 2.2f, colour(110, 75, 45), {0, 0, 0}, 4, MeshBuilder::kNoCaps);
+    cylinder(b, {0, 1.6f, 0}, 1.9f, 0.0f, 4.0f, colour(60, 125, 52), {0, 0, 0}, 5);
+    return b.build("Tree");
+}
+
+Mesh palmFar() {
+    MeshBuilder b;
+    glm::vec3 at(0.0f);
+    for (int i = 0; i < 3; ++i) {
+        const float lean = 8.0f * static_cast<float>(i);
+        cylinder(b, at, 0.2f, 0.16f, 1.8f, colour(132, 94, 56), {lean, 0, 0}, 4, MeshBuilder::kNoCaps);
+        const float rad = glm::radians(lean);
+        at += glm::vec3(0.0f, std::cos(rad) * 1.8f, std::sin(rad) * 1.8f);
+    }
+    for (int i = 0; i < 5; ++i) {
+        b.setTransform(place(at, {0, 72.0f * static_cast<float>(i), 0}));
+        b.setColour(colour(68, 148, 55));
+        b.addTriangle({-0.3f, 0.1f, 0.0f}, {0.3f, 0.1f, 0.0f}, {0.0f, -0.6f, 2.6f});
+        b.addTriangle({0.3f, 0.1f, 0.0f}, {-0.3f, 0.1f, 0.0f}, {0.0f, -0.6f, 2.6f});
+    }
+    return b.build("Palm");
+}
+
+Mesh bushFar() {
+    MeshBuilder b;
+    ball(b, {0, 0.5f, 0}, {0.9f, 0.65f, 0.9f}, colour(62, 124, 46), 3, 5);
+    return b.build("Bush");
+}
+
+Mesh rockFar() {
+    MeshBuilder b;
+    ball(b, {0, 0.6f, 0}, {1.2f, 0.7f, 1.0f}, colour(128, 126, 120), 2, 5);
+    return b.build("Rock");
+}
+
 } // namespace dw::models

@@ -42,14 +42,15 @@ void RenderQueue::build(const World& world, const RenderView& view) {
             continue;
         }
         ++m_visible;
+        const MeshHandle& mesh = mc->farMesh() && glm::distance(glm::vec3(model[3]), view.eye) > mc->farDistance() ? mc->farMesh() : mc->mesh();
         const Material& material = mc->material();
         const bool blended = material.kind == SurfaceKind::Water || material.colour.a < 1.0f;
         std::vector<DrawBatch>& list = blended ? m_blended : m_opaque;
         auto it = std::find_if(list.begin(), list.end(), [&](const DrawBatch& batch) {
-            return batch.mesh == mc->mesh() && batch.material == material;
+            return batch.mesh == mesh && batch.material == material;
         });
         if (it == list.end()) {
-            list.push_back({mc->mesh(), material, {}});
+            list.push_back({mesh, material, {}});
             it = list.end() - 1;
         }
         it->transforms.push_back(model);

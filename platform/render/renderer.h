@@ -13,7 +13,8 @@ struct RenderStats {
     std::size_t triangles = 0;
     std::size_t instances = 0;
     std::size_t culledObjects = 0;
-    double cpuMilliseconds = 0.0;  // time the renderer spent on the calling thread
+    double cpuMilliseconds = 0.0;   // processor time the renderer used on the calling thread
+    double wallMilliseconds = 0.0;  // time render() took, waits for the graphics driver included
 };
 
 // Draws one frame of a world: the scene from its main camera, the camera's full-screen effects,

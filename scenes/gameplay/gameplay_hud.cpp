@@ -2,6 +2,7 @@
 // loading screen, each wired to the controller operation its buttons call.
 #include "gameplay/game_controller.h"
 #include "gameplay/state_animator.h"
+#include "gameplay/targets_in_range.h"
 #include "inventory/actions/consume_item.h"
 #include "inventory/actions/show_tooltip.h"
 #include "inventory/actions/split_item.h"
@@ -21,6 +22,7 @@
 #include "platform/ui/layout_rect.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
+#include "scenes/gameplay/gameplay_hud_maker.h"
 #include "scenes/gameplay/gameplay_parts.h"
 #include "world/health_text.h"
 #include "world/hunger_text.h"
@@ -39,52 +41,6 @@ constexpr std::array<std::string_view, 13> kRecipes{
     "WoodBoard", "Bow", "TanningRack", "ThickClothes", "Clothes", "Boat",
 };
 constexpr int kToolbarButtons = 4;
-
-// Builds elements below one parent; positions are the element's centre relative to the parent's.
-class HudMaker {
-public:
-    HudMaker(dw::World& world, GameController& controller) : m_world(world), m_controller(&controller) {}
-
-    dw::SceneObject& rect(const std::string& name, dw::SceneObject& parent, glm::vec2 centre, glm::vec2 size) {
-        dw::SceneObject& object = m_world.createObject(name, &parent);
-        auto& layout = object.addComponent<dw::LayoutRect>();
-        layout.setSize(size);
-        layout.setAnchoredPosition(centre);
-        return object;
-    }
-    dw::Image& image(const std::string& name, dw::SceneObject& parent, glm::vec2 centre, glm::vec2 size,
-                     std::string sprite = {}) {
-        auto& picture = rect(name, parent, centre, size).addComponent<dw::Image>();
-        picture.setSprite(std::move(sprite));
-        return picture;
-    }
-    dw::Text& text(const std::string& name, dw::SceneObject& parent, glm::vec2 centre, glm::vec2 size,
-                   std::string value = {}) {
-        auto& label = rect(name, parent, centre, size).addComponent<dw::Text>();
-        label.setText(std::move(value));
-        label.setCatchesHits(false);
-        return label;
-    }
-    // A button that calls action on the controller of this scene.
-    dw::Button& button(const std::string& name, dw::SceneObject& parent, glm::vec2 centre, glm::vec2 size,
-                       std::function<void(GameController&)> action) {
-        dw::Image& face = image(name, parent, centre, size, name);
-        auto& pressable = face.object().addComponent<dw::Button>();
-        dw::Ref<GameController> controller = m_controller;
-        pressable.onClick.subscribe([controller, action] {
-            if (GameController* target = controller.get()) action(*target);
-        });
-        return pressable;
-    }
-    dw::SceneObject& hidden(dw::SceneObject& object) {
-        object.setActive(false);
-        return object;
-    }
-
-private:
-    dw::World& m_world;
-    dw::Ref<GameController> m_controller;
-};
 
 // The inventory panels of the inventory HUD, plus the large backpack's bag as the second panel.
 void buildBags(dw::World& world, dw::SceneObject& canvas, GameController& c) {
@@ -194,8 +150,13 @@ void buildReadouts(HudMaker& make, dw::SceneObject& controls, GameController& c)
 
 // The pickup buttons and the pictures that fly up when something is picked up or harvested.
 void buildPickup(HudMaker& make, dw::SceneObject& controls, GameController& c) {
-    dw::Button& pickup = make.button("Pickup_Button", controls, {400.0f, -150.0f}, {90.0f, 90.0f},
-                                     [](GameController& g) { g.PickupItemOnGround(); });
+    dw::Button& pickup = make.button("Pickup_Button", controls, {400.0f, -150.0f}, {90.0f, 90.0f}, [](GameController& g) {
+        g.PickupItemOnGround();
+        dw::SceneObject* player = g.PlayerObj.get();
+        if (auto* reach = player ? player->getComponentInChildren<TargetsInRange>() : nullptr) {
+            reach->PickItemsFromGround();
+        }
+    });
     pickup.object().setActive(false);
     c.Pickup_Button = &pickup.object();
     c.PickUpButton = &pickup.object();
@@ -262,118 +223,6 @@ void buildCrafting(HudMaker& make, dw::SceneObject& canvas, GameController& c) {
     c._CraftMultpleButton = &chooser;
 }
 
-void buildNotices(HudMaker& make, dw::SceneObject& canvas, GameController& c) {
-    dw::SceneObject& notice = make.hidden(make.rect("ItemCraftNotificationdlg", canvas, {0.0f, 200.0f}, {500.0f, 140.0f}));
-    notice.addComponent<dw::Image>();
-    c.ItemCraftNotificationdlg = &notice;
-    c.NotifcationTitleText = &make.text("Title", notice, {0.0f, 40.0f}, {460.0f, 40.0f});
-    c.NotifcationText = &make.text("Text", notice, {0.0f, -20.0f}, {460.0f, 60.0f});
-    dw::SceneObject& second = make.hidden(make.rect("Tanning_Fire_Pannel_Noti", canvas, {0.0f, 120.0f}, {500.0f, 80.0f}));
-    second.addComponent<dw::Image>();
-    c.Tanning_Fire_Pannel_Noti = &second;
-    c.Tanning_Fire_TextDes = &make.text("Text", second, {0.0f, 0.0f}, {460.0f, 60.0f});
-}
-
-void buildSettings(HudMaker& make, dw::SceneObject& pause, GameController& c) {
-    make.button("Resume", pause, {0.0f, 160.0f}, {200.0f, 50.0f}, [](GameController& g) { g.GernericFun("Resume"); });
-    make.button("MainMenu", pause, {0.0f, 100.0f}, {200.0f, 50.0f}, [](GameController& g) { g.GernericFun("MainMenu"); });
-    make.button("SoundOn", pause, {-60.0f, 40.0f}, {100.0f, 50.0f}, [](GameController& g) { g.SoundControl("On"); });
-    make.button("SoundOff", pause, {60.0f, 40.0f}, {100.0f, 50.0f}, [](GameController& g) { g.SoundControl("Off"); });
-    dw::Ref<GameController> controller = &c;
-    auto& volume = make.rect("Volumeslider", pause, {0.0f, -20.0f}, {300.0f, 30.0f}).addComponent<dw::Slider>();
-    volume.object().addComponent<dw::Image>();
-    volume.onValueChanged.subscribe([controller](float) {
-        if (GameController* g = controller.get()) g->SoundControl("Volume");
-    });
-    c.Volumeslider = &volume;
-    auto& mode = make.rect("ControlHandler", pause, {0.0f, -80.0f}, {120.0f, 30.0f}).addComponent<dw::Slider>();
-    mode.object().addComponent<dw::Image>();
-    mode.setWholeNumbers(true);
-    mode.onValueChanged.subscribe([controller](float) {
-        if (GameController* g = controller.get()) g->OnControlSetting();
-    });
-    c.ControlHandler = &mode;
-    auto& quality = make.rect("dropdwn", pause, {0.0f, -140.0f}, {240.0f, 40.0f}).addComponent<dw::Dropdown>();
-    quality.object().addComponent<dw::Image>();
-    quality.setCaptionText(&make.text("Label", quality.object(), {0.0f, 0.0f}, {220.0f, 36.0f}));
-    quality.setOptions({"Fast", "Simple", "Good", "Beautiful", "Fantastic"});
-    quality.onValueChanged.subscribe([controller](int) {
-        if (GameController* g = controller.get()) g->OnGraphicSetting();
-    });
-    c.dropdwn = &quality;
-}
-
-void buildDialogs(HudMaker& make, dw::SceneObject& canvas, GameController& c) {
-    dw::SceneObject& story = make.hidden(make.rect("StoryPannel", canvas, {0.0f, 0.0f}, {900.0f, 400.0f}));
-    story.addComponent<dw::Image>();
-    c.StoryPannel = &story;
-    c.StoryPannelText = &make.text("StoryText", story, {0.0f, 60.0f}, {850.0f, 200.0f});
-    make.button("Skip", story, {0.0f, -150.0f}, {300.0f, 60.0f}, [](GameController& g) { g.GernericFun("Skip"); });
-    c.TapToContinueText = &make.text("TapToContinue", story, {0.0f, -150.0f}, {300.0f, 60.0f});
-
-    dw::SceneObject& pause = make.hidden(make.rect("PasueDlg", canvas, {0.0f, 0.0f}, {500.0f, 420.0f}));
-    pause.addComponent<dw::Image>();
-    c.PasueDlg = &pause;
-    buildSettings(make, pause, c);
-
-    dw::SceneObject& rating = make.hidden(make.rect("RateUsDialoug", canvas, {0.0f, 0.0f}, {500.0f, 200.0f}));
-    rating.addComponent<dw::Image>();
-    c.RateUsDialoug = &rating;
-    dw::Image& stars = make.image("RateusFill", rating, {0.0f, 40.0f}, {400.0f, 70.0f}, "Stars");
-    stars.setFillMethod(dw::FillMethod::Horizontal);
-    stars.setFillAmount(0.0f);
-    stars.setCatchesHits(false);
-    c.RateusFill = &stars;
-    for (int star = 1; star <= 5; ++star) {
-        make.button("Star" + std::to_string(star), rating, {-160.0f + 80.0f * (star - 1), -40.0f}, {70.0f, 70.0f},
-                    [star](GameController& g) { g.RateUsHandler(star); });
-    }
-
-    dw::SceneObject& done = make.hidden(make.rect("TaskDoneDlg", canvas, {0.0f, 0.0f}, {500.0f, 300.0f}));
-    done.addComponent<dw::Image>();
-    c.TaskDoneDlg = &done;
-    dw::SceneObject& frame = make.rect("Frame", done, {0.0f, 0.0f}, {480.0f, 280.0f});
-    make.hidden(make.rect("StoryComplete", frame, {0.0f, 60.0f}, {400.0f, 60.0f})).addComponent<dw::Text>().setText("Well done!");
-    make.button("Continue", done, {0.0f, -100.0f}, {220.0f, 60.0f}, [](GameController& g) { g.GernericFun("TaskDone"); });
-
-    dw::SceneObject& tasks = make.hidden(make.rect("TaskDlg", canvas, {0.0f, 0.0f}, {800.0f, 500.0f}));
-    tasks.addComponent<dw::Image>();
-    c.TaskDlg = &tasks;
-    dw::SceneObject& tabs = make.rect("Tabs", tasks, {0.0f, 210.0f}, {780.0f, 60.0f});
-    for (const char* tab : {"Mission", "DailyTask"}) {
-        dw::Button& button = make.button(tab, tabs, {tab[0] == 'M' ? -200.0f : 200.0f, 0.0f}, {300.0f, 50.0f},
-                                         [](GameController& g) { g.MissionTaskbutton(); });
-        make.hidden(make.rect("Highlight", button.object(), {0.0f, 0.0f}, {300.0f, 50.0f}));
-    }
-    c.MissionTextButton = &make.text("MissionTextButton", tasks, {0.0f, 130.0f}, {760.0f, 60.0f});
-    c.MissionTextDescription = &make.text("MissionTextDescription", tasks, {0.0f, 30.0f}, {760.0f, 120.0f});
-    dw::SceneObject& detail = make.rect("Detail", tasks, {0.0f, -150.0f}, {760.0f, 160.0f});
-    c.TaskTextDescription = &make.text("TaskTextDescription", detail, {0.0f, 0.0f}, {740.0f, 150.0f});
-    make.button("OpenTasks", canvas, {600.0f, 300.0f}, {60.0f, 60.0f}, [](GameController& g) { g.TaskDialougFun("Open"); });
-    make.button("CloseTasks", tasks, {370.0f, 230.0f}, {40.0f, 40.0f}, [](GameController& g) { g.TaskDialougFun("Close"); });
-
-    dw::SceneObject& help = make.hidden(make.rect("HelpDialoug", canvas, {0.0f, 0.0f}, {600.0f, 400.0f}));
-    help.addComponent<dw::Image>();
-    c.HelpDialoug = &help;
-    c.HelpImage = &make.image("HelpImage", help, {0.0f, 80.0f}, {200.0f, 200.0f});
-    c.HelpText = &make.text("HelpText", help, {0.0f, -120.0f}, {560.0f, 120.0f});
-}
-
-void buildLoading(HudMaker& make, dw::SceneObject& canvas, GameController& c) {
-    dw::SceneObject& fade = make.hidden(make.rect("Fadebackground", canvas, {0.0f, 0.0f}, {1280.0f, 720.0f}));
-    fade.addComponent<dw::Image>().setColour({0.0f, 0.0f, 0.0f, 0.8f});
-    c.Fadebackground = &fade;
-    dw::Image& screen = make.image("LoadingImage", canvas, {0.0f, 0.0f}, {1280.0f, 720.0f}, "Loading/1");
-    screen.object().setActive(false);
-    c.LoadingImage = &screen;
-    dw::Image& fill = make.image("LoadingFill", screen.object(), {0.0f, -300.0f}, {800.0f, 24.0f});
-    fill.setFillMethod(dw::FillMethod::Horizontal);
-    fill.setFillAmount(0.0f);
-    c.LoadingFill = &fill;
-    c.HintTextLoading = &make.text("HintTextLoading", screen.object(), {0.0f, -250.0f}, {1100.0f, 60.0f});
-    c.SaveGameLoading = &make.hidden(make.rect("SaveGameLoading", canvas, {0.0f, 0.0f}, {300.0f, 60.0f}));
-}
-
 } // namespace
 
 void buildHud(dw::World& world, GameController& controller) {
@@ -389,9 +238,7 @@ void buildHud(dw::World& world, GameController& controller) {
 
     buildBags(world, canvas, controller);
     buildCrafting(make, canvas, controller);
-    buildNotices(make, canvas, controller);
     buildDialogs(make, canvas, controller);
-    buildLoading(make, canvas, controller);
 }
 
 } // namespace scenes::gameplay_parts

@@ -1,6 +1,7 @@
 // The island: terrain, sea, the placed resources, the mission markers and the structures.
 #include "gameplay/end_points_controller.h"
 #include "gameplay/game_controller.h"
+#include "gameplay/pick_up_item.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/world.h"
 #include "platform/kits/fps/hit_volume.h"
@@ -14,6 +15,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -78,9 +80,13 @@ void placeKind(dw::World& world, dw::SceneObject& parent, const dw::ObjectKind& 
             target.radius = look.hitRadius + 0.3f;
             target.centerOffset = {0.0f, 1.0f, 0.0f};
         } else {
-            auto& sense = object.addComponent<dw::SphereCollider>();
-            sense.setTrigger(true);
-            sense.setRadius(1.0f);
+            // Sensed by the player's pickup range; static, so it stops nobody.
+            auto& body = object.addComponent<dw::SphereCollider>();
+            body.setRadius(0.5f);
+            body.setCenter({0.0f, 0.5f, 0.0f});
+            if (std::find(kind.components.begin(), kind.components.end(), "PickUpItem") != kind.components.end()) {
+                object.addComponent<PickUpItem>()._ItemID = kind.itemId;
+            }
         }
     }
 }

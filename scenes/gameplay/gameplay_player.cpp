@@ -1,5 +1,6 @@
 // The player: the first-person kit on an object tagged "Player", bound to the save slot.
 #include "gameplay/game_controller.h"
+#include "gameplay/targets_in_range.h"
 #include "persistence/vitals.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/world.h"
@@ -54,6 +55,12 @@ void buildPlayer(dw::World& world, const dw::IslandLayout& layout, GameControlle
     body.setRadius(0.4f);
     body.setHeight(1.8f);
     body.setCenter({0.0f, 0.9f, 0.0f});
+    dw::SceneObject& reach = world.createObject("PickupRange", &player);
+    auto& sense = reach.addComponent<dw::SphereCollider>();
+    sense.setTrigger(true);
+    sense.setRadius(1.5f);
+    sense.setCenter({0.0f, 0.9f, 0.0f});
+    reach.addComponent<TargetsInRange>();
     auto& camera = player.addComponent<dw::fps::CameraRig>();
     controller.ChangeMode = &camera;
 

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 #include <memory>
+#include <set>
 
 #include <glm/gtc/quaternion.hpp>
 #include <stb_image.h>
@@ -191,6 +192,38 @@ TEST_F(RenderTest, InterfaceImageTextAndHalfGaugeLandWhereTheyWerePlaced) {
     const float disc = 3.14159f * 61.4f * 61.4f;  // the sprite's disc fills 96% of its square
     EXPECT_NEAR(static_cast<float>(right), disc / 2.0f, disc * 0.05f);
     EXPECT_LT(left, 40);
+}
+
+TEST_F(RenderTest, TexturedMaterialsShowTheirPicture) {
+    dw::SceneObject& board = world.createObject("Board");
+    board.setPosition({0, 5, 100});
+    dw::Material picture;
+    picture.texture = "Items/Apple";
+    board.addComponent<dw::MeshComponent>(std::make_shared<const dw::Mesh>(dw::geometry::waterGrid(20.0f, 1)), picture);
+    lookAt({0, 15, 100}, {0, 5, 100});  // straight down onto the board, which fills the view
+    renderFrame();
+    const Rgb middle = at(size.x / 2, size.y / 2);  // the apple's body
+    EXPECT_GT(middle.r, 120);
+    EXPECT_LT(middle.g, middle.r / 2);
+}
+
+TEST_F(RenderTest, FlatShadingFacetsASmoothMesh) {
+    auto sphere = std::make_shared<const dw::Mesh>(dw::geometry::sphere(3.0f, 8, 12, {0.9f, 0.9f, 0.9f, 1}));
+    dw::SceneObject& ball = world.createObject("Ball");
+    ball.setPosition({0, 5, 200});
+    auto& mesh = ball.addComponent<dw::MeshComponent>(sphere, dw::Material{});
+    lookAt({0, 5, 192}, {0, 5, 200});
+    auto shades = [&] {
+        renderFrame();
+        std::set<int> seen;
+        for (int y = size.y / 2 - 60; y < size.y / 2 + 60; ++y)
+            for (int x = size.x / 2 - 60; x < size.x / 2 + 60; ++x) seen.insert(at(x, y).r * 65536 + at(x, y).g * 256 + at(x, y).b);
+        return seen.size();
+    };
+    const std::size_t smooth = shades();
+    mesh.material().shading = dw::Shading::Flat;
+    const std::size_t faceted = shades();
+    EXPECT_LT(faceted * 2, smooth) << "faceted " << faceted << ", smooth " << smooth;
 }
 
 TEST_F(RenderTest, ScreenshotIsAPngOfTheWindow) {

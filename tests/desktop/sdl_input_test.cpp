@@ -4,6 +4,9 @@
 
 #include <SDL.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "desktop/sandbox_canvas.h"
 #include "desktop/sdl_input.h"
 #include "platform/engine/world.h"
@@ -88,6 +91,24 @@ TEST_F(SdlInputTest, AMouseClickPressesTheButtonUnderIt) {
     clickAt({centre.x, centre.y + 400.0f});  // well above it
     world.step();
     EXPECT_EQ(sandboxButtonClicks(), 1);
+}
+
+TEST_F(SdlInputTest, TheKeyMapAssetRenamesKeysAndMovesThePointerLockKey) {
+    const std::filesystem::path root = std::filesystem::path(::testing::TempDir()) / "driftwood_keymap";
+    std::filesystem::create_directories(root);
+    std::ofstream(root / "KeyMap.json") << R"({"lockPointer": "L", "keys": {"Q": "E"}, "buttons": {"a": 7}})";
+    world.resources().setRoot(root);
+    input = std::make_unique<SdlInput>(world, *window);
+    key(SDLK_q, true);
+    world.step();
+    EXPECT_TRUE(dw::InputState::of(world).isKeyDown("E"));
+    EXPECT_FALSE(dw::InputState::of(world).isKeyDown("Q"));
+    key(SDLK_TAB, true);  // no longer the lock key
+    EXPECT_FALSE(window->pointerLocked());
+    key(SDLK_l, true);  // a virtual display may refuse the lock itself; when it takes it, Escape frees it
+    key(SDLK_ESCAPE, true);
+    EXPECT_FALSE(window->pointerLocked());
+    std::filesystem::remove_all(root);
 }
 
 TEST_F(SdlInputTest, TheCloseRequestEndsTheLoop) {

@@ -134,6 +134,21 @@ TEST_F(GamePlaySceneTest, PlayerLookFollowsTheMissionAndTheClothes) {
     }
 }
 
+TEST_F(GamePlaySceneTest, ThePickupModeIndicatorShowsAutoInGreen) {
+    start(5);
+    EXPECT_EQ(gc().AutoImage->colour(), dw::kWhite);
+    start(5, [] { GlobalKeys::setString("PickItemMode", "Auto"); });
+    EXPECT_EQ(gc().AutoImage->colour(), dw::Colour(0.0f, 1.0f, 0.0f, 1.0f));
+}
+
+TEST_F(GamePlaySceneTest, APendingSpinPrizeIsPaidAtStart) {
+    start(5);
+    EXPECT_FALSE(GlobalKeys::has("SpinTemp"));
+    start(5, [] { persistence::GlobalKeys::setInt("SpinValue", 2); });
+    EXPECT_EQ(GlobalKeys::getString("SpinTemp"), "Yes");
+    EXPECT_FALSE(GlobalKeys::has("SpinValue"));
+}
+
 // Stored values outside the story's range fall back without a crash.
 TEST_F(GamePlaySceneTest, ABagPackOutsideOneAndTwoUsesTheFirstPanel) {
     for (int stored : {0, 3, -1}) {

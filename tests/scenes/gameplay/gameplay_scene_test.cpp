@@ -3,6 +3,7 @@
 
 #include "gameplay/end_points_controller.h"
 #include "inventory/inventory.h"
+#include "inventory/item_on_object.h"
 #include "platform/kits/fps/player_vitals.h"
 #include "platform/kits/fps/walker.h"
 #include "platform/physics/height_field_collider.h"
@@ -168,6 +169,37 @@ TEST_F(GamePlaySceneTest, TheCraftButtonOpensThePanelAndARecipeShowsItsDetail) {
     EXPECT_EQ(gc().CraftItemName, "Axe");
     EXPECT_TRUE(gc().CraftItemDetail->child(0)->activeSelf());
     EXPECT_TRUE(axe.object().child(0)->activeSelf());
+}
+
+int applesInBag(GameController& g) {
+    int total = 0;
+    for (dw::SceneObject* slot : g._inventory->slots()) {
+        if (ItemOnObject* holder = Inventory::itemIn(*slot); holder && holder->item && holder->item->itemName == "Apple") {
+            total += holder->item->itemValue;
+        }
+    }
+    return total;
+}
+
+TEST_F(GamePlaySceneTest, StandingAtABushPicksItsAppleByButtonOrByWalkingOver) {
+    for (const char* mode : {"Mannual", "Auto"}) {
+        SCOPED_TRACE(mode);
+        start(5, [mode] {
+            SlotKeys::setString("Tutorial2", "Yes");
+            persistence::GlobalKeys::setString("PickItemMode", mode);
+        });
+        click(*hud("StoryPannel/Skip"));
+        dw::SceneObject* bush = world.find("Env/Resources/appleBush")->child(0);
+        gc().PlayerObj->setPosition(bush->position());
+        run(0.1f);
+        if (std::string(mode) == "Mannual") {
+            ASSERT_TRUE(shown(gc().Pickup_Button));
+            EXPECT_EQ(applesInBag(gc()), 0);
+            click(*gc().Pickup_Button);
+        }
+        EXPECT_EQ(applesInBag(gc()), 1);
+        EXPECT_FALSE(bush->activeSelf());
+    }
 }
 
 TEST_F(GamePlaySceneTest, WalkingKeysMoveThePlayerOverTheIsland) {
