@@ -10,7 +10,7 @@ namespace app {
 
 void describeOptions(CLI::App& cli, GameOptions& options) {
     cli.set_version_flag("--version", std::string("driftwood ") + DRIFTWOOD_VERSION);
-    cli.add_flag("--headless", options.headless, "Run without a window (tests, scripts, servers)");
+    auto* headless = cli.add_flag("--headless", options.headless, "Run without a window (tests, scripts, servers)");
     cli.add_option("--frames", options.frames, "Step N frames, then exit 0")->check([](const std::string& text) {
         std::int64_t value = 0;
         const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -23,6 +23,9 @@ void describeOptions(CLI::App& cli, GameOptions& options) {
         ->check(CLI::ExistingFile);
     cli.add_option("--mission", options.mission, "Developer: store this mission number in the slot before the game starts")
         ->check(CLI::Range(0, 25));
+    cli.add_option("--screenshot", options.screenshot, "Write the last rendered frame to FILE as a PNG (with --frames)")
+        ->excludes(headless);
+    cli.add_option("--scene", options.scene, "Start in this scene instead of the first one (GamePlay, Sandbox)");
     cli.add_option("--log-level", options.logLevel, "debug, info, warn, error or off")
         ->check([](const std::string& level) {
             return dw::log::parseLevel(level) ? std::string() : "unknown log level '" + level + "'";

@@ -19,6 +19,7 @@ struct GameOptions {
     std::optional<std::string> script;
     std::optional<std::string> screenshot;
     std::optional<int> mission;
+    std::optional<std::string> scene;
 };
 
 // Declares every command-line option; values are checked by CLI11 so a bad one fails the parse.

@@ -15,6 +15,10 @@
 #include "platform/prefs/preference_store.h"
 #include "platform/scripting/script_runner.h"
 
+#ifdef DRIFTWOOD_HAS_DESKTOP
+#include "desktop/desktop.h"
+#endif
+
 namespace app {
 
 namespace {
@@ -75,10 +79,23 @@ int runGame(const GameOptions& options, const std::function<bool()>& stopRequest
         return dw::runScript(world, *options.script, hooks);
     }
 
-    if (world.scenes().sceneCount() > 0) world.scenes().loadScene(0);
-    if (!options.headless) {
-        std::puts("driftwood: the desktop window is not built yet; running headless");
+    const std::string startScene = options.scene.value_or(world.scenes().sceneNameAt(0));
+    if (!world.scenes().hasScene(startScene)) {
+        std::fprintf(stderr, "driftwood: --scene: no scene is called '%s'\n", startScene.c_str());
+        return 2;
     }
+    world.scenes().loadScene(startScene);
+
+#ifdef DRIFTWOOD_HAS_DESKTOP
+    if (!options.headless) {
+        desktop::DesktopOptions window;
+        if (options.frames) window.frames = *options.frames;
+        window.screenshot = options.screenshot;
+        return desktop::runWindowed(world, window, stopRequested);
+    }
+#else
+    if (!options.headless) std::puts("driftwood: this build has no desktop window; running headless");
+#endif
     return runHeadlessLoop(world, options, stopRequested);
 }
 

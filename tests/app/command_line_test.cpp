@@ -70,6 +70,8 @@ TEST_F(CommandLineTest, BadOptionsAndValuesGetOneLineNamingThemAndExitCodeTwo) {
         {{"--frames", "-3"}, "--frames"},
         {{"--seed", "x1"}, "--seed"},
         {{"--log-level", "loud"}, "loud"},
+        {{"--headless", "--screenshot", "shot.png"}, "--screenshot"},
+        {{"--mission", "26"}, "--mission"},
     };
     for (const auto& c : cases) {
         const Outcome outcome = runDriftwood(c.args);
@@ -128,7 +130,13 @@ TEST_F(CommandLineTest, MissionOptionStoresTheMissionOfTheActiveSlotBeforePlay) 
     std::fclose(out);
     const Outcome run = runDriftwood({"--mission", "12", "--script", file.string(), "--data-dir", dataDir.string()});
     EXPECT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_EQ(runDriftwood({"--mission", "26"}).exitCode, 2);
+}
+
+TEST_F(CommandLineTest, UnknownStartSceneIsRefusedWithExitCodeTwo) {
+    const Outcome run = runDriftwood({"--headless", "--scene", "Nowhere", "--frames", "1", "--data-dir", dataDir.string(),
+                                      "--log-level", "off"});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.output.find("Nowhere"), std::string::npos) << run.output;
 }
 
 } // namespace
