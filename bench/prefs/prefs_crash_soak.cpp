@@ -1,4 +1,4 @@
-// prefs_crash_soak [kills] : kills a writer process at random moments (1000 times unless told)
+// bench_prefs_soak [kills] : kills a writer process at random moments (1000 times unless told)
 // and checks the store after each kill, as the crash test does 60 times. Exits 1 on any failure.
 #include "tests/platform/prefs/crash_drill.h"
 

@@ -15,11 +15,13 @@
 namespace {
 
 void BM_SandboxFrame(benchmark::State& state) {
-    if (!desktop::displayAvailable()) {
+    static const bool display = desktop::displayAvailable();
+    if (!display) {
         state.SkipWithError("no display; run under xvfb-run");
         return;
     }
-    desktop::Window window({1280, 720, false, false, false, "bench"});
+    // One window for every run: reopening the display between runs is slow and can fail.
+    static desktop::Window window({1280, 720, false, false, false, "bench"});
     if (!window.ok()) {
         state.SkipWithError(window.error().c_str());
         return;
