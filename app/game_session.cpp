@@ -13,6 +13,7 @@
 #include "platform/engine/world.h"
 #include "platform/prefs/data_dir.h"
 #include "platform/prefs/preference_store.h"
+#include "platform/render/headless_renderer.h"
 #include "platform/scripting/script_runner.h"
 
 #ifdef DRIFTWOOD_HAS_DESKTOP
@@ -40,6 +41,11 @@ public:
 private:
     std::unique_ptr<dw::PreferenceStore> m_store;
 };
+
+// Camera effects and overlays keep their per-frame rules without a window too.
+void renderHeadless(dw::World& world, dw::HeadlessRenderer& renderer) {
+    world.addRenderHook([&world, &renderer] { renderer.render(world); });
+}
 
 int runHeadlessLoop(dw::World& world, const GameOptions& options, const std::function<bool()>& stopRequested) {
     if (options.frames) {
@@ -73,7 +79,9 @@ int runGame(const GameOptions& options, const std::function<bool()>& stopRequest
     world.addFrameEndHook([] { dw::prefs().commitFrame(); });
     registerScenes(world.scenes());
 
+    dw::HeadlessRenderer headlessRenderer;
     if (options.script) {
+        renderHeadless(world, headlessRenderer);
         dw::ScriptHooks hooks;
         hooks.setSlot = [](int slot) { MainMenuController::slotvalue = slot; };
         return dw::runScript(world, *options.script, hooks);
@@ -96,6 +104,7 @@ int runGame(const GameOptions& options, const std::function<bool()>& stopRequest
 #else
     if (!options.headless) std::puts("driftwood: this build has no desktop window; running headless");
 #endif
+    renderHeadless(world, headlessRenderer);
     return runHeadlessLoop(world, options, stopRequested);
 }
 

@@ -21,7 +21,7 @@ struct DesktopOptions {
     // Render this many frames, then return; negative runs until the window closes or the game quits.
     // A counted run steps the world by the fixed headless frame time so that it is repeatable.
     long long frames = -1;
-    // Written as a PNG from the last frame rendered.
+    // Written as a PNG from the last frame of a counted run (frames >= 0).
     std::optional<std::string> screenshot;
     std::string title = "Driftwood";
     // The game may ask for full screen when it sets its resolution (the start-up scaler does);

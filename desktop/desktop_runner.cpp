@@ -41,6 +41,9 @@ int runWindowed(dw::World& world, const DesktopOptions& options, const std::func
         std::printf("driftwood: cannot open a window (%s); running headless\n", window.error().c_str());
         return runHeadlessInstead(world, options, stopRequested);
     }
+    if (options.screenshot && options.frames < 0) {
+        std::puts("driftwood: a screenshot is taken from the last of a number of frames; give --frames too");
+    }
     // Start-up code that reads the screen (the resolution scaler) must see the window, not the
     // headless default, even before the first frame is drawn.
     dw::ScreenResolution::instance().setScreenSize(window.drawableSize());

@@ -1,3 +1,4 @@
+#include <array>
 #include <cmath>
 
 #include "platform/render/model_parts.h"
@@ -100,8 +101,15 @@ Mesh palmFar() {
     for (int i = 0; i < 5; ++i) {
         b.setTransform(place(at, {0, 72.0f * static_cast<float>(i), 0}));
         b.setColour(colour(68, 148, 55));
-        b.addTriangle({-0.3f, 0.1f, 0.0f}, {0.3f, 0.1f, 0.0f}, {0.0f, -0.6f, 2.6f});
-        b.addTriangle({0.3f, 0.1f, 0.0f}, {-0.3f, 0.1f, 0.0f}, {0.0f, -0.6f, 2.6f});
+        // A kite-shaped frond, seen from above and below.
+        // Folded along its middle like a real frond, so it shows from the side as well.
+        const glm::vec3 a(-0.25f, 0.1f, 0.0f), c(0.25f, 0.1f, 0.0f), wideR(0.7f, -0.45f, 1.3f), wideL(-0.7f, -0.45f, 1.3f);
+        const glm::vec3 tip(0.0f, -1.1f, 2.5f);
+        for (const auto& t : {std::array<glm::vec3, 3>{a, wideL, c}, std::array<glm::vec3, 3>{c, wideL, wideR},
+                              std::array<glm::vec3, 3>{wideR, wideL, tip}}) {
+            b.addTriangle(t[0], t[1], t[2]);
+            b.addTriangle(t[2], t[1], t[0]);
+        }
     }
     return b.build("Palm");
 }

@@ -127,7 +127,9 @@ void Dropdown::show() {
         itemRect.setPivot({0.5f, 1.0f});
         itemRect.setSizeOffset({0.0f, m_itemHeight});
         itemRect.setAnchoredPosition({0.0f, -m_itemHeight * static_cast<float>(i)});
-        item.addComponent<Image>();
+        // Dark text on light rows, the current option tinted, so the open list reads on any canvas.
+        item.addComponent<Image>().setColour(i == m_value ? glm::vec4(0.78f, 0.86f, 1.0f, 1.0f)
+                                                          : glm::vec4(0.96f, 0.96f, 0.96f, 1.0f));
         auto& toggle = item.addComponent<Toggle>();
         toggle.setIsOnWithoutNotify(i == m_value);
         Ref<Component> self = ref();
@@ -138,6 +140,7 @@ void Dropdown::show() {
         stretchOver(label);
         auto& text = label.addComponent<Text>();
         text.setText(m_options[i]);
+        text.setColour({0.1f, 0.1f, 0.1f, 1.0f});
         text.setAlignment(Alignment::MiddleLeft);
         text.setCatchesHits(false);
     }

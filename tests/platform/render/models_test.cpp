@@ -56,3 +56,22 @@ TEST(Models, RockVariantsDiffer) {
 
 } // namespace
 } // namespace dw
+
+namespace dw {
+namespace {
+
+TEST(Models, FarVersionsKeepTheSizeWithAFractionOfTheTriangles) {
+    for (const char* name : {"Tree", "Palm", "Bush", "Rock"}) {
+        SCOPED_TRACE(name);
+        const MeshHandle near = models::shared(name), far = models::sharedFar(name);
+        ASSERT_TRUE(far);
+        expectWellFormed(*far);
+        EXPECT_LE(far->triangleCount() * 2, near->triangleCount());
+        EXPECT_NEAR(far->bounds().max.y, near->bounds().max.y, near->bounds().max.y * 0.3f);
+        EXPECT_EQ(far, models::sharedFar(name));
+    }
+    EXPECT_EQ(models::sharedFar("Deer"), nullptr);
+}
+
+} // namespace
+} // namespace dw

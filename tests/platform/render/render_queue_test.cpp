@@ -74,6 +74,19 @@ TEST_F(RenderQueueTest, HiddenDisabledAndOutOfViewObjectsAreNotDrawn) {
     EXPECT_EQ(renderer.queue().opaque()[0].transforms.size(), 2u);
 }
 
+TEST_F(RenderQueueTest, FarObjectsDrawTheirFarMesh) {
+    // The camera stands at z = -20: one tree 30 m away, one 150 m away.
+    for (float z : {10.0f, 130.0f}) {
+        add("Tree", {0, 0, z}).getComponent<MeshComponent>()->setFarMesh(models::sharedFar("Tree"), 100.0f);
+    }
+    renderer.render(world);
+    ASSERT_EQ(renderer.queue().opaque().size(), 2u);
+    for (const DrawBatch& batch : renderer.queue().opaque()) EXPECT_EQ(batch.transforms.size(), 1u);
+    const bool nearFirst = renderer.queue().opaque()[0].mesh == models::shared("Tree");
+    EXPECT_EQ(renderer.queue().opaque()[nearFirst ? 1 : 0].mesh, models::sharedFar("Tree"));
+    EXPECT_FLOAT_EQ(renderer.queue().opaque()[nearFirst ? 1 : 0].transforms[0][3].z, 130.0f);
+}
+
 TEST_F(RenderQueueTest, NoCameraDrawsNothing) {
     world.find("Camera")->setActive(false);
     add("Tree", {0, 0, 10});
