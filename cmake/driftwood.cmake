@@ -3,6 +3,12 @@
 # Warnings for our own targets only; system headers stay out of it.
 function(dw_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  # g++ 12's optimiser reports impossible sizes inside libstdc++'s own string concatenation
+  # ("literal" + std::to_string(n)) once it inlines it; the reports name no line of ours.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE
+      $<$<NOT:$<CONFIG:Debug>>:-Wno-stringop-overflow -Wno-restrict -Wno-array-bounds>)
+  endif()
 endfunction()
 
 # The heavy standard and third-party headers nearly every file pulls in, compiled once per

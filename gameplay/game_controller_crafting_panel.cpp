@@ -2,6 +2,8 @@
 // quantity chooser of the bulk recipes.
 #include "gameplay/game_controller.h"
 
+#include <spdlog/fmt/fmt.h>
+
 #include "gameplay/game_controller_crafting_recipes.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/world.h"
@@ -133,7 +135,7 @@ void GameController::CalculateMultipleItems() {
     } else {
         How_muchCraft = 0;
     }
-    setText(Craft_totalText, "/" + std::to_string(How_muchCraft));
+    setText(Craft_totalText, fmt::format("/{}", How_muchCraft));
     ResetAllCounter();
 }
 

@@ -1,6 +1,8 @@
 // The mobile buttons of the selected stack: consume, delete, drop into the world and split.
 #include "gameplay/game_controller.h"
 
+#include <spdlog/fmt/fmt.h>
+
 #include "frontend/sound_manager.h"
 #include "gameplay/pick_up_item.h"
 #include "inventory/item_on_object.h"
@@ -129,7 +131,7 @@ void GameController::HandleConsumeItems(std::string_view action) {
     if (stack->itemValue < 2) {
         show(SplitItem_Button, false);
     } else {
-        setText(Split_totalText, "/" + std::to_string(stack->itemValue));
+        setText(Split_totalText, fmt::format("/{}", stack->itemValue));
     }
     if (Inventory* inventory = bag()) {
         inventory->stackableSettings();

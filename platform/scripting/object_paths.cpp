@@ -53,9 +53,13 @@ std::string typeName(const Component& component) {
 std::string describe(const Component& component) {
     std::string d = typeName(component);
     if (const auto* t = dynamic_cast<const Text*>(&component)) {
-        d += " " + quote(t->text());
+        d += ' ';
+        d += quote(t->text());
     } else if (const auto* i = dynamic_cast<const Image*>(&component)) {
-        if (!i->sprite().empty()) d += " " + quote(i->sprite());
+        if (!i->sprite().empty()) {
+            d += ' ';
+            d += quote(i->sprite());
+        }
         if (i->fillMethod() != FillMethod::None) d += " fill=" + std::to_string(i->fillAmount());
     } else if (const auto* s = dynamic_cast<const Slider*>(&component)) {
         d += " value=" + std::to_string(s->value());
