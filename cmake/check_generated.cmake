@@ -1,6 +1,6 @@
 # Runs a generator into a scratch folder and fails when any file differs from the committed copy:
 # the assets in the repository must be exactly what their generator writes.
-#   cmake -DTOOL=<generator> -DSCRATCH=<folder> -DCOMMITTED=<assets folder> -P check_output.cmake
+#   cmake -DTOOL=<generator> -DSCRATCH=<folder> -DCOMMITTED=<assets folder> -P check_generated.cmake
 file(REMOVE_RECURSE "${SCRATCH}")
 execute_process(COMMAND "${TOOL}" "${SCRATCH}" RESULT_VARIABLE rc OUTPUT_QUIET)
 if(NOT rc EQUAL 0)
