@@ -50,8 +50,24 @@ GlyphAtlas::GlyphAtlas(const std::string& fontFile) {
     m_bitmap = std::move(bitmap);
 }
 
+namespace {
+
+// Typographic punctuation beyond Latin-1 that game texts use, drawn as its plain form.
+char32_t plainForm(char32_t c) {
+    switch (c) {
+    case U'\u2018': case U'\u2019': case U'\u201A': case U'\u2032': return U'\'';
+    case U'\u201C': case U'\u201D': case U'\u201E': case U'\u2033': return U'"';
+    case U'\u2010': case U'\u2011': case U'\u2012': case U'\u2013': case U'\u2014': case U'\u2212': return U'-';
+    case U'\u2026': return U'.';
+    case U'\u2022': return U'\u00B7';
+    default: return U'?';
+    }
+}
+
+} // namespace
+
 const GlyphAtlas::Glyph& GlyphAtlas::glyph(char32_t c) const {
-    if (c < static_cast<char32_t>(kFirst) || c >= static_cast<char32_t>(kFirst + kCount)) c = U'?';
+    if (c < static_cast<char32_t>(kFirst) || c >= static_cast<char32_t>(kFirst + kCount)) c = plainForm(c);
     return m_glyphs[static_cast<std::size_t>(c) - kFirst];
 }
 

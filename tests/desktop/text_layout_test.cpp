@@ -17,6 +17,10 @@ TEST(GlyphAtlas, BakesTheGameFontAndFallsBackForUnknownCharacters) {
     EXPECT_GT(atlas().glyph(U'W').advance, atlas().glyph(U'i').advance);
     EXPECT_EQ(&atlas().glyph(U'\u4e2d'), &atlas().glyph(U'?'));
     EXPECT_NE(&atlas().glyph(U'\u00e9'), &atlas().glyph(U'?'));  // Latin-1 is in
+    // The mission texts' curly quotes and dashes are drawn in their plain forms.
+    EXPECT_EQ(&atlas().glyph(U'\u201C'), &atlas().glyph(U'"'));
+    EXPECT_EQ(&atlas().glyph(U'\u2019'), &atlas().glyph(U'\''));
+    EXPECT_EQ(&atlas().glyph(U'\u2014'), &atlas().glyph(U'-'));
     GlyphAtlas missing("/nonexistent/font.ttf");
     EXPECT_FALSE(missing.ok());
     EXPECT_NE(missing.error().find("/nonexistent/font.ttf"), std::string::npos);
