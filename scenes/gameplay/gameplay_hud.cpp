@@ -42,6 +42,14 @@ constexpr std::array<std::string_view, 13> kRecipes{
 };
 constexpr int kToolbarButtons = 4;
 
+// The picture of a recipe's product where the art has one; the structures show a plain shape.
+std::string recipeArt(const std::string& recipe) {
+    if (recipe == "Axe" || recipe == "PickAxe" || recipe == "Knife" || recipe == "Bow") return "Tools/" + recipe;
+    if (recipe == "Rope" || recipe == "WoodBoard") return "Items/" + recipe;
+    if (recipe == "ThickClothes" || recipe == "Clothes") return "Items/Thickclothes";
+    return {};
+}
+
 // The inventory panels of the inventory HUD, plus the large backpack's bag as the second panel.
 void buildBags(dw::World& world, dw::SceneObject& canvas, GameController& c) {
     inventory::HudSettings settings;
@@ -98,6 +106,7 @@ void buildToolbar(HudMaker& make, dw::SceneObject& controls, GameController& c) 
         c.ToolBar_Button.emplace_back(&tool.object());
         dw::Image& gauge = make.image("Fill", tool.object(), {0.0f, 0.0f}, {70.0f, 70.0f});
         gauge.setFillMethod(dw::FillMethod::Radial360);
+        gauge.setColour({0.3f, 0.8f, 0.35f, 0.35f});
         gauge.setCatchesHits(false);
         fills[i] = &gauge;
     }
@@ -106,7 +115,9 @@ void buildToolbar(HudMaker& make, dw::SceneObject& controls, GameController& c) 
     c.Knife_Fill = fills[2];
     c.Bow_Fill = fills[3];
     c.ToolBar_Sprite = {"Axe", "PickAxe", "Knife", "Bow"};
-    make.button("ToolBarToggle", controls, {-600.0f, -300.0f}, {50.0f, 50.0f}, [](GameController& g) { g.ToolBarOpenClose(); });
+    make.label(make.button("ToolBarToggle", controls, {-600.0f, -300.0f}, {50.0f, 50.0f},
+                           [](GameController& g) { g.ToolBarOpenClose(); }),
+               "Tools");
 
     dw::SceneObject& side = make.rect("SideBar", controls, {560.0f, 0.0f}, {160.0f, 300.0f});
     auto& sideSlide = side.addComponent<StateAnimator>();
@@ -114,24 +125,31 @@ void buildToolbar(HudMaker& make, dw::SceneObject& controls, GameController& c) 
     make.rect("Panel", side, {0.0f, 0.0f}, {160.0f, 300.0f});
     dw::Button& toggle = make.button("SideBarToggle", side, {-100.0f, 0.0f}, {40.0f, 80.0f},
                                      [](GameController& g) { g.BarController(); });
-    make.image("Arrow", toggle.object(), {0.0f, 0.0f}, {30.0f, 30.0f}, "Arrow").setCatchesHits(false);
+    make.image("Arrow", toggle.object(), {0.0f, 0.0f}, {30.0f, 30.0f}).setCatchesHits(false);
 
     dw::Button& fire = make.button("Button_Fire", controls, {560.0f, -260.0f}, {110.0f, 110.0f}, [](GameController& g) {
         dw::SceneObject* player = g.PlayerObj.get();
         if (auto* attack = player ? player->getComponent<dw::fps::PlayerAttack>() : nullptr) attack->attack();
     });
-    for (const char* icon : {"HandIcon", "KnifeIcon", "BowIcon", "AxeIcon", "PickAxeIcon"}) {
-        make.image(icon, fire.object(), {0.0f, 0.0f}, {80.0f, 80.0f}, icon).setCatchesHits(false);
+    const std::pair<const char*, const char*> icons[] = {
+        {"HandIcon", ""}, {"KnifeIcon", "Tools/Knife"}, {"BowIcon", "Tools/Bow"},
+        {"AxeIcon", "Tools/Axe"}, {"PickAxeIcon", "Tools/PickAxe"},
+    };
+    for (const auto& [icon, art] : icons) {
+        dw::Image& picture = make.image(icon, fire.object(), {0.0f, 0.0f}, {80.0f, 80.0f}, art);
+        picture.setCatchesHits(false);
+        if (!*art) picture.setColour({0.9f, 0.75f, 0.55f, 0.9f});  // a bare fist: a skin-coloured disc
     }
     c.Button_Fire = &fire.object();
 }
 
 void buildReadouts(HudMaker& make, dw::SceneObject& controls, GameController& c) {
-    dw::SceneObject& group = make.rect("Vitals", controls, {-480.0f, 300.0f}, {300.0f, 100.0f});
+    dw::SceneObject& group = make.rect("Vitals", controls, {-400.0f, 300.0f}, {300.0f, 100.0f});
     // Each readout sits on the object of its own text.
     dw::Text& healthLabel = make.text("HealthText", group, {-100.0f, 0.0f}, {80.0f, 30.0f});
     auto& health = healthLabel.object().addComponent<HealthText>();
     dw::Image& healthBar = make.image("HealthBar", group, {-100.0f, -30.0f}, {80.0f, 10.0f});
+    healthBar.setColour({0.85f, 0.2f, 0.2f, 0.9f});
     healthBar.setFillMethod(dw::FillMethod::Horizontal);
     health.HealthBar = &healthBar;
     auto& hunger = make.text("HungerText", group, {0.0f, 0.0f}, {80.0f, 30.0f}).object().addComponent<HungerText>();
@@ -145,7 +163,7 @@ void buildReadouts(HudMaker& make, dw::SceneObject& controls, GameController& c)
     }
     c.CharacterImage = &make.image("CharacterImage", controls, {-600.0f, 300.0f}, {70.0f, 70.0f});
     c._CharacterImages = {"Character0", "Character1", "Character2", "Character3"};
-    c.AutoImage = &make.image("AutoImage", controls, {-600.0f, 200.0f}, {50.0f, 50.0f}, "Auto");
+    c.AutoImage = &make.image("AutoImage", controls, {-600.0f, 200.0f}, {50.0f, 50.0f}, "UI/GaugeDisc");
 }
 
 // The pickup buttons and the pictures that fly up when something is picked up or harvested.
@@ -160,21 +178,28 @@ void buildPickup(HudMaker& make, dw::SceneObject& controls, GameController& c) {
     pickup.object().setActive(false);
     c.Pickup_Button = &pickup.object();
     c.PickUpButton = &pickup.object();
-    make.button("CraftButton", controls, {-600.0f, -200.0f}, {60.0f, 60.0f}, [](GameController& g) { g.CraftPanelActive(); });
+    make.label(make.button("CraftButton", controls, {-600.0f, -200.0f}, {60.0f, 60.0f},
+                           [](GameController& g) { g.CraftPanelActive(); }),
+               "Craft");
     dw::SceneObject& flights = make.rect("PickupAnimations", controls, {0.0f, 100.0f}, {200.0f, 100.0f});
-    const std::pair<const char*, dw::Ref<dw::SceneObject> GameController::*> pictures[] = {
-        {"Apple_Pickup_Animated", &GameController::Apple_Pickup_Animated},
-        {"Fiber_Pickup_Animated", &GameController::Fiber_Pickup_Animated},
-        {"Metal_Pickup_Animated", &GameController::Metal_Pickup_Animated},
-        {"Stone_Pickup_Animated", &GameController::Stone_Pickup_Animated},
-        {"Wood_Pickup_Animated", &GameController::Wood_Pickup_Animated},
-        {"Cocnut_Pickup_Animated", &GameController::Cocnut_Pickup_Animated},
-        {"Wood_Animated", &GameController::Wood_Animated},
-        {"Cocnut_Animated", &GameController::Cocnut_Animated},
-        {"Stone_Animated", &GameController::Stone_Animated},
+    struct Picture {
+        const char* name;
+        const char* art;
+        dw::Ref<dw::SceneObject> GameController::*field;
     };
-    for (const auto& [name, field] : pictures) {
-        dw::Image& picture = make.image(name, flights, {0.0f, 0.0f}, {60.0f, 60.0f}, name);
+    const Picture pictures[] = {
+        {"Apple_Pickup_Animated", "Items/Apple", &GameController::Apple_Pickup_Animated},
+        {"Fiber_Pickup_Animated", "Items/Fiber", &GameController::Fiber_Pickup_Animated},
+        {"Metal_Pickup_Animated", "Items/Metal", &GameController::Metal_Pickup_Animated},
+        {"Stone_Pickup_Animated", "Items/Stone", &GameController::Stone_Pickup_Animated},
+        {"Wood_Pickup_Animated", "Items/Wood", &GameController::Wood_Pickup_Animated},
+        {"Cocnut_Pickup_Animated", "Items/Coconut", &GameController::Cocnut_Pickup_Animated},
+        {"Wood_Animated", "Items/Wood", &GameController::Wood_Animated},
+        {"Cocnut_Animated", "Items/Coconut", &GameController::Cocnut_Animated},
+        {"Stone_Animated", "Items/Stone", &GameController::Stone_Animated},
+    };
+    for (const auto& [name, art, field] : pictures) {
+        dw::Image& picture = make.image(name, flights, {0.0f, 0.0f}, {60.0f, 60.0f}, art);
         picture.setCatchesHits(false);
         picture.object().setActive(false);
         c.*field = &picture.object();
@@ -185,7 +210,7 @@ void buildPickup(HudMaker& make, dw::SceneObject& controls, GameController& c) {
 // recipe, the four available amounts, the craft button on its fill and the quantity chooser.
 void buildCrafting(HudMaker& make, dw::SceneObject& canvas, GameController& c) {
     dw::SceneObject& panel = make.hidden(make.rect("CraftDlg", canvas, {0.0f, 0.0f}, {800.0f, 500.0f}));
-    panel.addComponent<dw::Image>();
+    panel.addComponent<dw::Image>().setColour(kHudPanel);
     c.CraftDlg = &panel;
     make.button("Close", panel, {380.0f, 230.0f}, {40.0f, 40.0f}, [](GameController& g) { g.CraftPanelDisable(); });
     dw::SceneObject& list = make.rect("CraftItems", panel, {-200.0f, 0.0f}, {360.0f, 460.0f});
@@ -199,9 +224,10 @@ void buildCrafting(HudMaker& make, dw::SceneObject& canvas, GameController& c) {
                                        [recipe](GameController& g) { g.CraftItemDesicion(recipe); });
         item.setInteractable(false);
         make.hidden(make.rect("Selected", item.object(), {0.0f, 0.0f}, {170.0f, 50.0f}));
+        make.label(item, recipe);
         c.CraftItems_Button.emplace_back(&item);
         dw::SceneObject& view = make.hidden(make.rect(recipe, details, {0.0f, 0.0f}, {360.0f, 300.0f}));
-        make.image("Picture", view, {0.0f, 60.0f}, {120.0f, 120.0f}, recipe).setCatchesHits(false);
+        make.image("Picture", view, {0.0f, 60.0f}, {120.0f, 120.0f}, recipeArt(recipe)).setCatchesHits(false);
     }
     for (int i = 0; i < 4; ++i) {
         c.ItemAvail.emplace_back(&make.text("ItemAvail" + std::to_string(i), panel,
@@ -234,7 +260,9 @@ void buildHud(dw::World& world, GameController& controller) {
     buildToolbar(make, controls, controller);
     buildReadouts(make, controls, controller);
     buildPickup(make, controls, controller);
-    make.button("PauseButton", controls, {600.0f, 200.0f}, {60.0f, 60.0f}, [](GameController& g) { g.GernericFun("Pause"); });
+    make.label(make.button("PauseButton", controls, {600.0f, 200.0f}, {60.0f, 60.0f},
+                           [](GameController& g) { g.GernericFun("Pause"); }),
+               "Pause");
 
     buildBags(world, canvas, controller);
     buildCrafting(make, canvas, controller);

@@ -9,37 +9,37 @@ namespace {
 
 void buildNotices(HudMaker& make, dw::SceneObject& canvas, GameController& c) {
     dw::SceneObject& notice = make.hidden(make.rect("ItemCraftNotificationdlg", canvas, {0.0f, 200.0f}, {500.0f, 140.0f}));
-    notice.addComponent<dw::Image>();
+    notice.addComponent<dw::Image>().setColour(kHudPanel);
     c.ItemCraftNotificationdlg = &notice;
     c.NotifcationTitleText = &make.text("Title", notice, {0.0f, 40.0f}, {460.0f, 40.0f});
     c.NotifcationText = &make.text("Text", notice, {0.0f, -20.0f}, {460.0f, 60.0f});
     dw::SceneObject& second = make.hidden(make.rect("Tanning_Fire_Pannel_Noti", canvas, {0.0f, 120.0f}, {500.0f, 80.0f}));
-    second.addComponent<dw::Image>();
+    second.addComponent<dw::Image>().setColour(kHudPanel);
     c.Tanning_Fire_Pannel_Noti = &second;
     c.Tanning_Fire_TextDes = &make.text("Text", second, {0.0f, 0.0f}, {460.0f, 60.0f});
 }
 
 void buildSettings(HudMaker& make, dw::SceneObject& pause, GameController& c) {
-    make.button("Resume", pause, {0.0f, 160.0f}, {200.0f, 50.0f}, [](GameController& g) { g.GernericFun("Resume"); });
-    make.button("MainMenu", pause, {0.0f, 100.0f}, {200.0f, 50.0f}, [](GameController& g) { g.GernericFun("MainMenu"); });
-    make.button("SoundOn", pause, {-60.0f, 40.0f}, {100.0f, 50.0f}, [](GameController& g) { g.SoundControl("On"); });
-    make.button("SoundOff", pause, {60.0f, 40.0f}, {100.0f, 50.0f}, [](GameController& g) { g.SoundControl("Off"); });
+    make.label(make.button("Resume", pause, {0.0f, 160.0f}, {200.0f, 50.0f}, [](GameController& g) { g.GernericFun("Resume"); }), "Resume");
+    make.label(make.button("MainMenu", pause, {0.0f, 100.0f}, {200.0f, 50.0f}, [](GameController& g) { g.GernericFun("MainMenu"); }), "Main menu");
+    make.label(make.button("SoundOn", pause, {-60.0f, 40.0f}, {100.0f, 50.0f}, [](GameController& g) { g.SoundControl("On"); }), "Sound on");
+    make.label(make.button("SoundOff", pause, {60.0f, 40.0f}, {100.0f, 50.0f}, [](GameController& g) { g.SoundControl("Off"); }), "Sound off");
     dw::Ref<GameController> controller = &c;
     auto& volume = make.rect("Volumeslider", pause, {0.0f, -20.0f}, {300.0f, 30.0f}).addComponent<dw::Slider>();
-    volume.object().addComponent<dw::Image>();
+    volume.object().addComponent<dw::Image>().setColour(kHudPanel);
     volume.onValueChanged.subscribe([controller](float) {
         if (GameController* g = controller.get()) g->SoundControl("Volume");
     });
     c.Volumeslider = &volume;
     auto& mode = make.rect("ControlHandler", pause, {0.0f, -80.0f}, {120.0f, 30.0f}).addComponent<dw::Slider>();
-    mode.object().addComponent<dw::Image>();
+    mode.object().addComponent<dw::Image>().setColour(kHudPanel);
     mode.setWholeNumbers(true);
     mode.onValueChanged.subscribe([controller](float) {
         if (GameController* g = controller.get()) g->OnControlSetting();
     });
     c.ControlHandler = &mode;
     auto& quality = make.rect("dropdwn", pause, {0.0f, -140.0f}, {240.0f, 40.0f}).addComponent<dw::Dropdown>();
-    quality.object().addComponent<dw::Image>();
+    quality.object().addComponent<dw::Image>().setColour(kHudPanel);
     quality.setCaptionText(&make.text("Label", quality.object(), {0.0f, 0.0f}, {220.0f, 36.0f}));
     quality.setOptions({"Fast", "Simple", "Good", "Beautiful", "Fantastic"});
     quality.onValueChanged.subscribe([controller](int) {
@@ -50,19 +50,25 @@ void buildSettings(HudMaker& make, dw::SceneObject& pause, GameController& c) {
 
 void buildPanels(HudMaker& make, dw::SceneObject& canvas, GameController& c) {
     dw::SceneObject& story = make.hidden(make.rect("StoryPannel", canvas, {0.0f, 0.0f}, {900.0f, 400.0f}));
-    story.addComponent<dw::Image>();
+    story.addComponent<dw::Image>().setColour(kHudPanel);
     c.StoryPannel = &story;
     c.StoryPannelText = &make.text("StoryText", story, {0.0f, 60.0f}, {850.0f, 200.0f});
+    c.StoryPannelText->setWraps(true);
+    c.StoryPannelText->setFontSize(22);
     make.button("Skip", story, {0.0f, -150.0f}, {300.0f, 60.0f}, [](GameController& g) { g.GernericFun("Skip"); });
-    c.TapToContinueText = &make.text("TapToContinue", story, {0.0f, -150.0f}, {300.0f, 60.0f});
+    dw::Text& tap = make.text("TapToContinue", story, {0.0f, -150.0f}, {300.0f, 60.0f});
+    tap.setAlignment(dw::Alignment::MiddleCenter);
+    tap.setColour(kHudInk);  // it sits on the light face of the skip button
+    tap.setFontSize(24);
+    c.TapToContinueText = &tap;
 
     dw::SceneObject& pause = make.hidden(make.rect("PasueDlg", canvas, {0.0f, 0.0f}, {500.0f, 420.0f}));
-    pause.addComponent<dw::Image>();
+    pause.addComponent<dw::Image>().setColour(kHudPanel);
     c.PasueDlg = &pause;
     buildSettings(make, pause, c);
 
     dw::SceneObject& rating = make.hidden(make.rect("RateUsDialoug", canvas, {0.0f, 0.0f}, {500.0f, 200.0f}));
-    rating.addComponent<dw::Image>();
+    rating.addComponent<dw::Image>().setColour(kHudPanel);
     c.RateUsDialoug = &rating;
     dw::Image& stars = make.image("RateusFill", rating, {0.0f, 40.0f}, {400.0f, 70.0f}, "Stars");
     stars.setFillMethod(dw::FillMethod::Horizontal);
@@ -75,30 +81,31 @@ void buildPanels(HudMaker& make, dw::SceneObject& canvas, GameController& c) {
     }
 
     dw::SceneObject& done = make.hidden(make.rect("TaskDoneDlg", canvas, {0.0f, 0.0f}, {500.0f, 300.0f}));
-    done.addComponent<dw::Image>();
+    done.addComponent<dw::Image>().setColour(kHudPanel);
     c.TaskDoneDlg = &done;
     dw::SceneObject& frame = make.rect("Frame", done, {0.0f, 0.0f}, {480.0f, 280.0f});
     make.hidden(make.rect("StoryComplete", frame, {0.0f, 60.0f}, {400.0f, 60.0f})).addComponent<dw::Text>().setText("Well done!");
-    make.button("Continue", done, {0.0f, -100.0f}, {220.0f, 60.0f}, [](GameController& g) { g.GernericFun("TaskDone"); });
+    make.label(make.button("Continue", done, {0.0f, -100.0f}, {220.0f, 60.0f}, [](GameController& g) { g.GernericFun("TaskDone"); }), "Continue");
 
     dw::SceneObject& tasks = make.hidden(make.rect("TaskDlg", canvas, {0.0f, 0.0f}, {800.0f, 500.0f}));
-    tasks.addComponent<dw::Image>();
+    tasks.addComponent<dw::Image>().setColour(kHudPanel);
     c.TaskDlg = &tasks;
     dw::SceneObject& tabs = make.rect("Tabs", tasks, {0.0f, 210.0f}, {780.0f, 60.0f});
     for (const char* tab : {"Mission", "DailyTask"}) {
         dw::Button& button = make.button(tab, tabs, {tab[0] == 'M' ? -200.0f : 200.0f, 0.0f}, {300.0f, 50.0f},
                                          [](GameController& g) { g.MissionTaskbutton(); });
         make.hidden(make.rect("Highlight", button.object(), {0.0f, 0.0f}, {300.0f, 50.0f}));
+        make.label(button, tab[0] == 'M' ? "Mission" : "Daily task");
     }
     c.MissionTextButton = &make.text("MissionTextButton", tasks, {0.0f, 130.0f}, {760.0f, 60.0f});
     c.MissionTextDescription = &make.text("MissionTextDescription", tasks, {0.0f, 30.0f}, {760.0f, 120.0f});
     dw::SceneObject& detail = make.rect("Detail", tasks, {0.0f, -150.0f}, {760.0f, 160.0f});
     c.TaskTextDescription = &make.text("TaskTextDescription", detail, {0.0f, 0.0f}, {740.0f, 150.0f});
-    make.button("OpenTasks", canvas, {600.0f, 300.0f}, {60.0f, 60.0f}, [](GameController& g) { g.TaskDialougFun("Open"); });
-    make.button("CloseTasks", tasks, {370.0f, 230.0f}, {40.0f, 40.0f}, [](GameController& g) { g.TaskDialougFun("Close"); });
+    make.label(make.button("OpenTasks", canvas, {600.0f, 300.0f}, {60.0f, 60.0f}, [](GameController& g) { g.TaskDialougFun("Open"); }), "Tasks");
+    make.label(make.button("CloseTasks", tasks, {370.0f, 230.0f}, {40.0f, 40.0f}, [](GameController& g) { g.TaskDialougFun("Close"); }), "X");
 
     dw::SceneObject& help = make.hidden(make.rect("HelpDialoug", canvas, {0.0f, 0.0f}, {600.0f, 400.0f}));
-    help.addComponent<dw::Image>();
+    help.addComponent<dw::Image>().setColour(kHudPanel);
     c.HelpDialoug = &help;
     c.HelpImage = &make.image("HelpImage", help, {0.0f, 80.0f}, {200.0f, 200.0f});
     c.HelpText = &make.text("HelpText", help, {0.0f, -120.0f}, {560.0f, 120.0f});

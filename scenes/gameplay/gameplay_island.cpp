@@ -12,6 +12,7 @@
 #include "platform/render/models.h"
 #include "scenes/gameplay/gameplay_parts.h"
 #include "scenes/layout/island_layout.h"
+#include "world/harvest/attach_harvesting.h"
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -71,6 +72,7 @@ void placeKind(dw::World& world, dw::SceneObject& parent, const dw::ObjectKind& 
         dw::SceneObject& object = placeModel(world, &parent, name.c_str(), look.model, placed.position,
                                              placed.rotation, placed.scale);
         object.setTag(kind.tag.empty() ? "Untagged" : kind.tag);
+        for (const auto& c : kind.components) world::attachHarvestComponent(object, c);
         if (look.hitRadius > 0.0f) {
             auto& solid = object.addComponent<dw::CapsuleCollider>();
             solid.setRadius(look.hitRadius);
@@ -180,6 +182,7 @@ void buildIsland(dw::World& world, const dw::IslandLayout& layout, GameControlle
     dw::SceneObject& birds = world.createObject("AudioBirdVoice", &env);
     birds.setActive(false);
     controller.AudioBirdVoice = &birds;
+    buildCreatures(world, layout, env);
 
     buildMissions(world, layout, controller);
 }

@@ -23,6 +23,14 @@ void buildPlayer(dw::World& world, const dw::IslandLayout& layout, GameControlle
 // The HUD canvas with every panel, button and readout the controller and the readouts use.
 void buildHud(dw::World& world, GameController& controller);
 
+// "Animals" below parent: rabbits, stags, wolves and crocodiles at spots drawn from the island's
+// seed, walking on the terrain.
+void buildCreatures(dw::World& world, const dw::IslandLayout& layout, dw::SceneObject& parent);
+
+// The campfire's and tanning rack's handlers, station buttons (below the object tagged
+// "PickupButton"), progress bars and message panels; after the island and the HUD.
+void buildStations(dw::World& world, GameController& controller);
+
 // A scene object with a shared model mesh, or none when the model name is unknown.
 dw::SceneObject& placeModel(dw::World& world, dw::SceneObject* parent, const char* name, const char* model,
                             const glm::vec3& position, float rotationDegrees = 0.0f, float scale = 1.0f);

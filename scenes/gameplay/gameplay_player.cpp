@@ -1,6 +1,7 @@
 // The player: the first-person kit on an object tagged "Player", bound to the save slot.
 #include "gameplay/game_controller.h"
 #include "gameplay/targets_in_range.h"
+#include "persistence/slot_keys.h"
 #include "persistence/vitals.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/world.h"
@@ -14,8 +15,15 @@
 #include "platform/physics/primitive_colliders.h"
 #include "platform/render/camera_component.h"
 #include "platform/render/mesh_component.h"
+#include "scenes/gameplay/first_person_body.h"
 #include "scenes/gameplay/gameplay_parts.h"
 #include "scenes/layout/island_layout.h"
+#include "world/harvest/attach_harvesting.h"
+
+#include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include <cmath>
 
 namespace scenes::gameplay_parts {
 namespace {
@@ -41,6 +49,14 @@ void buildPlayer(dw::World& world, const dw::IslandLayout& layout, GameControlle
     player.setTag("Player");
     const glm::vec3 start = layout.missions.empty() ? glm::vec3(0.0f) : layout.missions.front().start;
     player.setPosition(start);
+    // The boat trip starts out at sea: face the island so the player sees where to swim.
+    if (persistence::SlotKeys::getInt("Mission") == 0) {
+        const float half = layout.terrain.size() * 0.5f;
+        const glm::vec2 toIsland(layout.terrain.originX() + half - start.x, layout.terrain.originZ() + half - start.z);
+        if (glm::length(toIsland) > 1.0f) {
+            player.setRotation(glm::angleAxis(std::atan2(toIsland.x, toIsland.y), glm::vec3(0.0f, 1.0f, 0.0f)));
+        }
+    }
     controller.PlayerObj = &player;
 
     auto& vitals = player.addComponent<dw::fps::PlayerVitals>();
@@ -51,10 +67,10 @@ void buildPlayer(dw::World& world, const dw::IslandLayout& layout, GameControlle
     const dw::IslandLayout* ground = &layout;  // the layout is a shared resource that outlives the scene
     walker.useMotor<dw::fps::TerrainMotor>([ground](float x, float z) { return ground->heightAt(x, z); });
     // The body the pickup zones and end points sense; it follows the walker over the terrain.
-    auto& body = player.addComponent<dw::CapsuleCollider>();
-    body.setRadius(0.4f);
-    body.setHeight(1.8f);
-    body.setCenter({0.0f, 0.9f, 0.0f});
+    auto& capsule = player.addComponent<dw::CapsuleCollider>();
+    capsule.setRadius(0.4f);
+    capsule.setHeight(1.8f);
+    capsule.setCenter({0.0f, 0.9f, 0.0f});
     dw::SceneObject& reach = world.createObject("PickupRange", &player);
     auto& sense = reach.addComponent<dw::SphereCollider>();
     sense.setTrigger(true);
@@ -70,6 +86,7 @@ void buildPlayer(dw::World& world, const dw::IslandLayout& layout, GameControlle
     controller.obj = &switcher;
     auto& attack = player.addComponent<dw::fps::PlayerAttack>();
     attack.switcher = &switcher;
+    world::attachHarvestHits(player);
 
     // Entries 0 and 1: the two characters the story switches between.
     const char* models[] = {"Player", "Partner"};
@@ -81,6 +98,9 @@ void buildPlayer(dw::World& world, const dw::IslandLayout& layout, GameControlle
         controller.PlayerModels_Material.emplace_back(model.getComponent<dw::MeshComponent>());
     }
     controller.PlayerModels_Texture = {"Clothes1", "Clothes2"};
+    auto& body = player.addComponent<scenes::FirstPersonBody>();
+    body.camera = &camera;
+    for (const auto& mesh : controller.PlayerModels_Material) body.meshes.emplace_back(mesh.get());
 
     dw::SceneObject& drop = world.createObject("DropItemTransform", &player);
     drop.setLocalPosition({0.0f, 0.5f, 1.5f});  // in front of the feet, where dropped stacks land

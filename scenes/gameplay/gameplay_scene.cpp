@@ -39,6 +39,7 @@ void buildGamePlayScene(dw::World& world) {
     gameplay_parts::buildIsland(world, *layout, controller);
     gameplay_parts::buildPlayer(world, *layout, controller);
     gameplay_parts::buildHud(world, controller);
+    gameplay_parts::buildStations(world, controller);
 }
 
 } // namespace scenes
