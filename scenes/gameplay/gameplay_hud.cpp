@@ -44,7 +44,7 @@ constexpr int kToolbarButtons = 4;
 
 // The picture of a recipe's product where the art has one; the structures show a plain shape.
 std::string recipeArt(const std::string& recipe) {
-    if (recipe == "Axe" || recipe == "PickAxe" || recipe == "Knife" || recipe == "Bow") return "Tools/" + recipe;
+    if (recipe == "Axe" || recipe == "PickAxe" || recipe == "Knife" || recipe == "Bow") return recipe;
     if (recipe == "Rope" || recipe == "WoodBoard") return "Items/" + recipe;
     if (recipe == "ThickClothes" || recipe == "Clothes") return "Items/Thickclothes";
     return {};
@@ -132,8 +132,8 @@ void buildToolbar(HudMaker& make, dw::SceneObject& controls, GameController& c) 
         if (auto* attack = player ? player->getComponent<dw::fps::PlayerAttack>() : nullptr) attack->attack();
     });
     const std::pair<const char*, const char*> icons[] = {
-        {"HandIcon", ""}, {"KnifeIcon", "Tools/Knife"}, {"BowIcon", "Tools/Bow"},
-        {"AxeIcon", "Tools/Axe"}, {"PickAxeIcon", "Tools/PickAxe"},
+        {"HandIcon", ""}, {"KnifeIcon", "Knife"}, {"BowIcon", "Bow"},
+        {"AxeIcon", "Axe"}, {"PickAxeIcon", "PickAxe"},
     };
     for (const auto& [icon, art] : icons) {
         dw::Image& picture = make.image(icon, fire.object(), {0.0f, 0.0f}, {80.0f, 80.0f}, art);
