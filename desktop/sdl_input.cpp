@@ -141,7 +141,16 @@ bool SdlInput::handle(const SDL_Event& e) {
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
-            if (m_window.pointerLocked()) break;  // clicks aim, not press buttons, while looking
+            if (m_window.pointerLocked()) {
+                // While looking around, the mouse buttons are keys ("Mouse0" swings the tool).
+                const std::string key = "Mouse" + std::to_string(e.button.button - 1);
+                if (e.type == SDL_MOUSEBUTTONDOWN) {
+                    dw::InputState::of(m_world).keyDown(key);
+                } else {
+                    dw::InputState::of(m_world).keyUp(key);
+                }
+                break;
+            }
             const bool down = e.type == SDL_MOUSEBUTTONDOWN;
             const dw::PointerButton button = e.button.button == SDL_BUTTON_RIGHT ? dw::PointerButton::Secondary
                                            : e.button.button == SDL_BUTTON_MIDDLE ? dw::PointerButton::Middle

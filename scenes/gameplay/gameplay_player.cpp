@@ -7,6 +7,7 @@
 #include "platform/engine/world.h"
 #include "platform/kits/fps/camera_rig.h"
 #include "platform/kits/fps/key_input_source.h"
+#include "platform/kits/fps/attack_key.h"
 #include "platform/kits/fps/player_attack.h"
 #include "platform/kits/fps/player_vitals.h"
 #include "platform/kits/fps/walker.h"
@@ -85,6 +86,7 @@ void buildPlayer(dw::World& world, const dw::IslandLayout& layout, GameControlle
     dw::fps::addStandardWeapons(holder);
     controller.obj = &switcher;
     auto& attack = player.addComponent<dw::fps::PlayerAttack>();
+    player.addComponent<dw::fps::AttackKey>();
     attack.switcher = &switcher;
     world::attachHarvestHits(player);
 
