@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/inventory_text.h"
+
 // Small inventory grids for tests: an in-memory store, a world with a canvas, panels made by the
 // game's own panel builder, and short text fixtures for their contents ("Wood 7, -, Stone 2").
 
@@ -156,22 +158,10 @@ protected:
     }
 
     // Every slot in order, "-" for an empty one: "Wood 7, -, Stone 2".
-    static std::string contents(const Inventory& grid) {
-        std::string text;
-        for (dw::SceneObject* slot : grid.slots()) {
-            if (!text.empty()) text += ", ";
-            ItemOnObject* holder = Inventory::itemIn(*slot);
-            text += (holder && holder->item) ? holder->item->itemName + " " + std::to_string(holder->item->itemValue)
-                                             : "-";
-        }
-        return text;
-    }
+    static std::string contents(const Inventory& grid) { return test_support::slotText(grid); }
 
     // Runs frames until at least this much game time has passed.
-    void advance(float seconds) {
-        const int frames = static_cast<int>(seconds / dw::World::kHeadlessFrameTime) + 2;
-        for (int i = 0; i < frames; ++i) world().step();
-    }
+    void advance(float seconds) { test_support::advanceGameTime(world(), seconds); }
 
 private:
     std::unique_ptr<dw::PreferenceStore> m_store;

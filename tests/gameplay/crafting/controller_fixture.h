@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/inventory_text.h"
+
 // A small gameplay scene for tests: an in-memory store, a canvas with the bag (made by the
 // inventory's own panel builder), the crafting panel with its recipe buttons, texts and fill,
 // the notification panel, the pickup and item buttons, a player with vitals, a recording sound
@@ -186,22 +188,10 @@ protected:
 
     // Every slot in order, "-" for an empty one.
     std::string contents() const { return contents(*m_bag); }
-    static std::string contents(const Inventory& grid) {
-        std::string text;
-        for (dw::SceneObject* slot : grid.slots()) {
-            if (!text.empty()) text += ", ";
-            ItemOnObject* holder = Inventory::itemIn(*slot);
-            text += (holder && holder->item) ? holder->item->itemName + " " + std::to_string(holder->item->itemValue)
-                                             : "-";
-        }
-        return text;
-    }
+    static std::string contents(const Inventory& grid) { return test_support::slotText(grid); }
 
     // Runs frames until at least this much game time has passed.
-    void advance(float seconds) {
-        const int frames = static_cast<int>(seconds / dw::World::kHeadlessFrameTime) + 2;
-        for (int i = 0; i < frames; ++i) world().step();
-    }
+    void advance(float seconds) { test_support::advanceGameTime(world(), seconds); }
 
     dw::RecordingAudioBackend audio;
 
