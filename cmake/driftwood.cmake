@@ -11,40 +11,80 @@ function(dw_warnings target)
   endif()
 endfunction()
 
-# The heavy standard and third-party headers nearly every file pulls in, compiled once per
-# target: it roughly halves the build, which ./test does twice.
+# The heavy standard and third-party headers nearly every file pulls in, compiled once per build
+# and reused by every target: it roughly halves the build, which ./test does twice. One copy per
+# build, not one per target, because each copy is over 100 MB of disk.
 option(DRIFTWOOD_PCH "Precompile the common headers" ON)
 set(DW_COMMON_HEADERS
   <algorithm> <cstdint> <functional> <map> <memory> <optional> <string> <string_view>
   <unordered_map> <vector>
   <glm/glm.hpp> <glm/gtc/quaternion.hpp> <nlohmann/json.hpp> <spdlog/fmt/fmt.h>)
-function(dw_precompile target)
-  if(DRIFTWOOD_PCH)
+
+# owner: the target that compiles the headers; the rest reuse its result. It links what every
+# library links, so its flags are theirs; a mismatch shows up as -Winvalid-pch, an error here.
+function(dw_precompiled_headers owner)
+  set(source "${CMAKE_BINARY_DIR}/${owner}.cpp")
+  if(NOT EXISTS "${source}")
+    file(WRITE "${source}" "// Only here to own the shared precompiled headers.\n")
+  endif()
+  add_library(${owner} OBJECT "${source}")
+  target_link_libraries(${owner} PRIVATE ${ARGN} glm::glm nlohmann_json::nlohmann_json spdlog::spdlog)
+  dw_warnings(${owner})
+endfunction()
+
+if(DRIFTWOOD_PCH)
+  dw_precompiled_headers(dw_pch_code)
+  target_precompile_headers(dw_pch_code PRIVATE ${DW_COMMON_HEADERS})
+  if(DRIFTWOOD_TESTS)
+    dw_precompiled_headers(dw_pch_tests GTest::gtest GTest::gmock)
+    target_precompile_headers(dw_pch_tests PRIVATE ${DW_COMMON_HEADERS} <gtest/gtest.h>)
+  endif()
+endif()
+
+# A target whose packages define feature macros (SDL's _REENTRANT, _DEFAULT_SOURCE) cannot use
+# the shared copy; it passes OWN and compiles its own, with any extra headers after it.
+function(dw_precompile target owner)
+  if(NOT DRIFTWOOD_PCH)
+    return()
+  endif()
+  list(POP_FRONT ARGN mode)
+  if(mode STREQUAL "OWN")
     target_precompile_headers(${target} PRIVATE ${DW_COMMON_HEADERS} ${ARGN})
+  else()
+    target_precompile_headers(${target} REUSE_FROM ${owner})
   endif()
 endfunction()
 
-# dw_library(NAME SOURCES ... [DEPS ...]): one static library per platform module or game subsystem.
+# dw_library(NAME SOURCES ... [DEPS ...] [OWN_PCH]): one static library per platform module or
+# game subsystem.
 # Headers are included from the repository root: #include "platform/engine/scene_object.h".
 function(dw_library name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "OWN_PCH" "" "SOURCES;DEPS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}")
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} glm::glm nlohmann_json::nlohmann_json spdlog::spdlog)
   dw_warnings(${name})
-  dw_precompile(${name})
+  if(ARG_OWN_PCH)
+    dw_precompile(${name} dw_pch_code OWN)
+  else()
+    dw_precompile(${name} dw_pch_code)
+  endif()
 endfunction()
 
-# dw_test(NAME SOURCES ... [DEPS ...]): a GoogleTest program registered with CTest.
+# dw_test(NAME SOURCES ... [DEPS ...] [OWN_PCH]): a GoogleTest program registered with CTest.
 # Tests run with the repository's assets and a throwaway data folder, never the player's.
 function(dw_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "OWN_PCH" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}" "${PROJECT_SOURCE_DIR}/tests")
   target_link_libraries(${name} PRIVATE glm::glm nlohmann_json::nlohmann_json spdlog::spdlog)
   dw_warnings(${name})
-  dw_precompile(${name} <gtest/gtest.h>)
+  if(ARG_OWN_PCH)
+    dw_precompile(${name} dw_pch_tests OWN <gtest/gtest.h>)
+  else()
+    dw_precompile(${name} dw_pch_tests)
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
