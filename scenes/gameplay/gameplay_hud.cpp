@@ -42,12 +42,12 @@ constexpr std::array<std::string_view, 13> kRecipes{
 };
 constexpr int kToolbarButtons = 4;
 
-// The picture of a recipe's product where the art has one; the structures show a plain shape.
+// The picture of a recipe's product: tools and items share their toolbar and bag art.
 std::string recipeArt(const std::string& recipe) {
     if (recipe == "Axe" || recipe == "PickAxe" || recipe == "Knife" || recipe == "Bow") return recipe;
     if (recipe == "Rope" || recipe == "WoodBoard") return "Items/" + recipe;
-    if (recipe == "ThickClothes" || recipe == "Clothes") return "Items/Thickclothes";
-    return {};
+    if (recipe == "ThickClothes") return "Items/Thickclothes";
+    return "Structures/" + recipe;
 }
 
 // The inventory panels of the inventory HUD, plus the large backpack's bag as the second panel.

@@ -19,6 +19,11 @@ struct NamedDrawing {
 const std::vector<NamedDrawing>& itemIcons();
 // "Axe", "PickAxe", "Knife", "Bow".
 const std::vector<NamedDrawing>& toolIcons();
+// The structures and outfits of the crafting panel: "StorageBox", "Shelter", "Campfire",
+// "TanningRack", "Boat", "Clothes".
+const std::vector<NamedDrawing>& structureIcons();
+// The character pictures "Character0" to "Character3".
+const std::vector<NamedDrawing>& characterPortraits();
 Drawing findDrawing(const std::string& name);
 
 }  // namespace sprites

@@ -1,5 +1,6 @@
 // Writes every generated sprite of the game under the folder given on the command line:
-//   Items/<item name>.png, <tool>.png (Axe, PickAxe, Knife, Bow: the toolbar names them so), Spin/1..6.png, Loading/1..5.png, Hints/<resource>.png, UI/<part>.png
+//   Items/<item name>.png, <tool>.png (Axe, PickAxe, Knife, Bow: the toolbar names them so),
+//   Structures/<recipe>.png, Character0..3.png, Stars.png, Spin/1..6.png, Loading/1..5.png, Hints/<resource>.png, UI/<part>.png
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -40,11 +41,14 @@ int main(int argc, char** argv) {
   const std::filesystem::path root = argv[1];
   saveIcons(sprites::itemIcons(), root / "Items");
   saveIcons(sprites::toolIcons(), root);
+  saveIcons(sprites::structureIcons(), root / "Structures");
+  saveIcons(sprites::characterPortraits(), root);
   for (int i = 0; i < 6; ++i) save(sprites::wheelFace(i), root / "Spin" / (std::to_string(i + 1) + ".png"));
   for (int n = 1; n <= 5; ++n) save(sprites::loadingPicture(n), root / "Loading" / (std::to_string(n) + ".png"));
   for (const char* resource : {"Apple", "Coconut", "Wood", "Stone", "Fiber", "Metal"}) {
     save(sprites::hintPicture(resource), root / "Hints" / (std::string(resource) + ".png"));
   }
+  save(sprites::ratingStars(), root / "Stars.png");
   for (const sprites::NamedCanvas& part : sprites::uiBasics()) save(part.canvas, root / "UI" / (part.name + ".png"));
   return g_failures == 0 ? 0 : 1;
 }

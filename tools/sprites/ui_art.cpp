@@ -1,6 +1,7 @@
 #include "tools/sprites/ui_art.h"
 
 #include <cmath>
+#include <vector>
 
 #include "tools/sprites/shapes.h"
 
@@ -64,7 +65,36 @@ Canvas joystickKnob() {
   return c;
 }
 
+Canvas tooltip() {
+  Canvas c(128, 64);
+  c.setView(0, 0, 128);
+  const glm::vec2 centre(0.5f, 0.25f);
+  c.fillOutlined(roundBox(centre, {0.48f, 0.23f}, 0.06f), linear({0, 0}, rgb(34, 30, 26, 0.94f), {0, 0.5f}, rgb(20, 18, 16, 0.94f)),
+                 rgb(210, 180, 120, 0.9f), 0.012f);
+  return c;
+}
+
+Shape star(glm::vec2 centre, float outer, float inner) {
+  std::vector<glm::vec2> points;
+  for (int i = 0; i < 10; ++i) {
+    const float a = -1.5708f + 3.14159265f * static_cast<float>(i) / 5.0f;
+    const float r = i % 2 ? inner : outer;
+    points.push_back(centre + r * glm::vec2(std::cos(a), std::sin(a)));
+  }
+  return polygon(points);
+}
+
 }  // namespace
+
+Canvas ratingStars() {
+  Canvas c(400, 70);
+  c.setView(0, 0, 400);
+  for (int i = 0; i < 5; ++i) {
+    const glm::vec2 centre((40.0f + 80.0f * static_cast<float>(i)) / 400.0f, 35.0f / 400.0f);
+    c.fillOutlined(star(centre, 0.078f, 0.034f), shaded(rgb(255, 205, 40), centre - glm::vec2(0.02f), 0.09f), rgb(170, 110, 10), 0.006f);
+  }
+  return c;
+}
 
 std::vector<NamedCanvas> uiBasics() {
   std::vector<NamedCanvas> out;
@@ -75,6 +105,7 @@ std::vector<NamedCanvas> uiBasics() {
   out.push_back({"GaugeRing", gaugeRing()});
   out.push_back({"JoystickBase", joystickBase()});
   out.push_back({"JoystickKnob", joystickKnob()});
+  out.push_back({"Tooltip", tooltip()});
   return out;
 }
 

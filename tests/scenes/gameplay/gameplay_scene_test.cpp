@@ -110,6 +110,24 @@ TEST_F(GamePlaySceneTest, TheHudGivesTheControllerEveryPanelItUses) {
     for (const auto* image : images) EXPECT_NE(image->get(), nullptr);
 }
 
+// A sprite name without a file draws as a plain rectangle on the desktop, so a typo or a
+// missing picture only shows to a player who opens that panel.
+TEST_F(GamePlaySceneTest, EverySpriteTheSceneNamesHasAPicture) {
+    for (int mission : {5, 24}) {
+        start(mission, [] {
+            SlotKeys::setString("Clothes1", "Yes");
+            SlotKeys::setString("Clothes", "Yes");
+        });
+        std::vector<std::string> names(gc()._CharacterImages.begin(), gc()._CharacterImages.end());
+        for (dw::Image* image : world.findComponents<dw::Image>(true)) {
+            if (!image->sprite().empty()) names.push_back(image->sprite());
+        }
+        for (const std::string& name : names) {
+            EXPECT_TRUE(world.resources().filePath(name).has_value()) << name << " at mission " << mission;
+        }
+    }
+}
+
 TEST_F(GamePlaySceneTest, NoticesShowForTwoSecondsAndTheSecondNoticeReplacesTheText) {
     start(5);
     gc().Custome_Notification_Pannel("Sorry", "Not enough resources to craft ");
