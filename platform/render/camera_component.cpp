@@ -29,6 +29,10 @@ glm::mat4 CameraComponent::viewMatrix() const {
 }
 
 glm::mat4 CameraComponent::projectionMatrix(float aspect) const {
+    if (orthographic) {
+        const float halfWidth = orthographicSize * aspect;
+        return glm::orthoLH_NO(-halfWidth, halfWidth, -orthographicSize, orthographicSize, nearClip, farClip);
+    }
     return glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect, nearClip, farClip);
 }
 

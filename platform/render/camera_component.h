@@ -24,6 +24,10 @@ public:
     float zoomDistance = 4.0f;     // third person: metres behind the target
     float heightOffset = 1.0f;     // third person: metres above the target
     float fieldOfView = 60.0f;     // vertical, degrees
+    // An orthographic camera draws without perspective; orthographicSize is half the height of
+    // the view in world units.
+    bool orthographic = false;
+    float orthographicSize = 5.0f;
     float nearClip = 0.1f;
     float farClip = 600.0f;
 

@@ -172,4 +172,21 @@ std::vector<float> birdAmbience() {
   return out;
 }
 
+std::vector<float> boatWaves() {
+  // Six seconds that loop: the hull slapping through the swell, with a low engine drone under it.
+  std::vector<float> out(static_cast<size_t>(samplesFor(6.0f)));
+  Noise noise(61);
+  LowPass water(600.0f);
+  LowPass rumble(90.0f);
+  for (size_t i = 0; i < out.size(); ++i) {
+    const float t = static_cast<float>(i) / kSampleRate;
+    const float slap = std::pow(0.5f + 0.5f * std::sin(kTwoPi * t / 1.5f), 3.0f);  // four waves per loop
+    const float drone = std::sin(kTwoPi * 55.0f * t) + 0.5f * std::sin(kTwoPi * 110.0f * t);
+    out[i] = 0.5f * water.process(noise.next()) * (0.3f + 0.7f * slap) + 0.15f * drone +
+             0.3f * rumble.process(noise.next());
+  }
+  normalize(out, 0.6f);
+  return out;
+}
+
 }  // namespace sounds

@@ -12,5 +12,6 @@ std::vector<float> drinking();
 std::vector<float> spinTick();
 std::vector<float> spark();
 std::vector<float> birdAmbience();
+std::vector<float> boatWaves();
 
 }  // namespace sounds

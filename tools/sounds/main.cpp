@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
       {"Eating", sounds::eating},             {"Drinking", sounds::drinking},
       {"SpinTick", sounds::spinTick},         {"Spark", sounds::spark},
       {"GameplayMusic1", sounds::gameplayTrackOne}, {"GameplayMusic2", sounds::gameplayTrackTwo},
-      {"BirdAmbience", sounds::birdAmbience},
+      {"BirdAmbience", sounds::birdAmbience}, {"BoatWaves", sounds::boatWaves},
   };
   int failures = 0;
   for (const Clip& clip : clips) {
