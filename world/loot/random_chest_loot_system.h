@@ -1,0 +1,40 @@
+#pragma once
+
+#include "inventory/item_database_list.h"
+#include "platform/engine/component.h"
+#include "platform/engine/object_template.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+// Places storage chests filled with random stacks over the active terrain when the scene starts.
+// The chests become children of this object, placed in its local space, so the object belongs at
+// the terrain's corner. An entry is accepted with a chance that grows with its rarity (1 to 99).
+class RandomChestLootSystem : public dw::Component {
+public:
+    // Bounds the drawing: a database whose drawable entries all have rarity 0 would otherwise
+    // never fill a chest.
+    static constexpr int kMaxDrawsPerStack = 1000;
+
+    std::int32_t amountOfChest = 10;
+    std::int32_t minItemInChest = 2;
+    std::int32_t maxItemInChest = 10;
+    // The chest; its root carries a StorageInventory.
+    dw::ObjectTemplate storageBox;
+    std::int32_t counter = 0;
+    std::int32_t creatingItemsForChest = 0;
+    std::int32_t randomItemNumber = 0;
+    // Loaded from "ItemDatabase" at start when missing.
+    static inline std::shared_ptr<ItemDataBaseList> inventoryItemList;
+
+protected:
+    void onStart() override;
+
+private:
+    // Draws n accepted entries; fewer when the draws run out.
+    std::vector<std::shared_ptr<Item>> drawStacks(int n);
+    void placeChest(const std::vector<std::shared_ptr<Item>>& drawn, const glm::vec3& local);
+};
