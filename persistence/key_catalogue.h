@@ -108,6 +108,8 @@ inline constexpr GlobalKeyInfo kGlobalKeys[] = {
     {"DailyReward",     KeyType::String,   ""},
     {"SpinValue",       KeyType::Int,      Absent{}},
     {"SpinTemp",        KeyType::String,   Absent{}},
+    // The local day (yyyymmdd) of the last spin or calendar claim: the wheel comes back the next day.
+    {"SpinDay",         KeyType::Int,      0},
     {"RateUS",          KeyType::String,   Absent{}},
 };
 
