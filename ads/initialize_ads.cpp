@@ -1,0 +1,5 @@
+#include "ads/initialize_ads.h"
+
+#include "ads/ads_controller.h"
+
+void InitializeAds::onCreate() { AdsController::Instance(world()).Initialize(); }

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/engine/component.h"
+#include "platform/engine/ref.h"
+
+namespace dw {
+class SceneObject;
+}
+
+// What a game-stopping dialog does each time it opens: a random loading picture over it, an
+// advert step shortly after (only when the device reports any internet reachability), and after
+// two seconds the picture goes and game time stops. Leaving the dialog must set the time scale
+// back; closing it early also calls off the steps still to come.
+class LoadingDialog : public dw::Component {
+public:
+    static constexpr float kLoadingSeconds = 2.0f;
+    static constexpr int kLoadingPictures = 4;
+
+    // Shown while the dialog opens; carries an Image.
+    dw::Ref<dw::SceneObject> Loading;
+
+    // The advert step, swallowing whatever the ad controller raises.
+    virtual void showinter() = 0;
+    void loadingfalse();
+
+protected:
+    explicit LoadingDialog(float advertDelay) : m_advertDelay(advertDelay) {}
+
+    void onEnable() override;
+    void onDisable() override;
+
+private:
+    float m_advertDelay;
+};
