@@ -1,0 +1,246 @@
+// The menu's opening steps, the music and the settings controls.
+#include "frontend/main_menu/main_menu_controller.h"
+
+#include "frontend/main_menu/settings_tables.h"
+#include "frontend/sound_manager.h"
+#include "persistence/local_clock.h"
+#include "persistence/slot_keys.h"
+#include "platform/engine/resources.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/world.h"
+#include "platform/prefs/preference_store.h"
+#include "platform/ui/button.h"
+#include "platform/ui/cursor_state.h"
+#include "platform/ui/dropdown.h"
+#include "platform/ui/image.h"
+#include "platform/ui/pointer_input.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/text.h"
+#include "world/stations/time_counter.h"
+
+#include <string>
+
+using persistence::GlobalKeys;
+
+namespace {
+constexpr int kMenuFrameRate = 60;
+constexpr int kLoadingPictures = 4;  // the menu draws among the first four
+
+void show(const dw::Ref<dw::SceneObject>& object, bool visible) {
+    if (dw::SceneObject* target = object.get()) {
+        target->setActive(visible);
+    }
+}
+
+void setSlider(const dw::Ref<dw::Slider>& slider, float value) {
+    // The opening applies the stored settings itself; the controls' own handlers stay quiet.
+    if (dw::Slider* target = slider.get()) {
+        target->setValueWithoutNotify(value);
+    }
+}
+
+dw::SoundSource* musicSource() {
+    SoundManager* manager = SoundManager::Instance.get();
+    return manager ? manager->audio_source.get() : nullptr;
+}
+
+void freeCursor(dw::World& world) {
+    dw::CursorState& cursor = dw::CursorState::of(world);
+    cursor.setLocked(false);
+    cursor.setVisible(true);
+}
+} // namespace
+
+void MainMenuControllerComponent::onStart() {
+    dw::World& w = world();
+    w.display().targetFrameRate = kMenuFrameRate;
+    freeCursor(w);
+    w.display().neverSleep = true;
+    Timeobj = object().getComponent<TimeCounter>();
+    if (!Timeobj) {
+        Timeobj = object().getComponentInChildren<TimeCounter>(true);
+    }
+    w.setTimeScale(1.0f);
+
+    loadings = w.resources().listFolder("Loading");
+    const int picture = w.random().range(1, kLoadingPictures + 1);
+    if (dw::Image* image = LoadingImage.get(); image && picture <= static_cast<int>(loadings.size())) {
+        image->setSprite(loadings[static_cast<std::size_t>(picture - 1)]);
+    }
+    HintsLoading(picture);
+
+    const std::int32_t quality = GlobalKeys::getInt("Graphic");
+    w.display().qualityLevel = quality;
+    if (dw::Dropdown* list = dropdwn.get()) {
+        list->setValueWithoutNotify(quality - 1);
+    }
+
+    const float volume = GlobalKeys::getFloat("Volume");
+    if (dw::SoundSource* source = musicSource()) {
+        source->setVolume(volume);
+    }
+    setSlider(Volumeslider, volume);
+
+    setGamePlaySound();
+
+    // A new local day brings the spin back; until then a used spin stays used.
+    dw::PreferenceStore& store = dw::prefs();
+    const std::string daily = GlobalKeys::getString("DailyReward");
+    const int today = persistence::LocalClock::dayNumber(persistence::LocalClock::now());
+    if (daily == "false" && store.getInt(kSpinDayKey, 0) != today) {
+        GlobalKeys::setString("DailyReward", "true");
+    }
+    if (dw::Button* spin = DailyRewardButton.get()) {
+        const std::string now = GlobalKeys::getString("DailyReward");
+        if (now == "false") {
+            spin->setInteractable(false);
+        } else if (now == "true") {
+            spin->setInteractable(true);
+        }
+    }
+
+    if (GlobalKeys::getString("Mode") == "Second") {
+        setSlider(ControlHandler, 0.0f);
+        show(FPSbutton, false);
+        show(TPSbutton, true);
+    } else {
+        show(FPSbutton, true);
+        show(TPSbutton, false);
+        setSlider(ControlHandler, 1.0f);
+    }
+
+    setSlider(PickItemHandler, GlobalKeys::getString("PickItemMode") == "Mannual" ? 0.0f : 1.0f);
+    // Once more at the end: a play scene left behind may still hold the pointer for mouse look.
+    freeCursor(w);
+}
+
+void MainMenuControllerComponent::HintsLoading(std::int32_t val) {
+    if (val < 1 || val > static_cast<std::int32_t>(frontend::kLoadingHints.size())) {
+        return;
+    }
+    if (dw::Text* hint = HintTextLoading.get()) {
+        hint->setText(std::string(frontend::kLoadingHints[static_cast<std::size_t>(val - 1)]));
+    }
+}
+
+void MainMenuControllerComponent::setGamePlaySound() {
+    SoundManager* manager = SoundManager::Instance.get();
+    if (GlobalKeys::getInt("sound") != 0) {
+        // Switched off: the music is simply never started here.
+        show(BirdSound, false);
+        setSlider(SoundHandler, 1.0f);
+        return;
+    }
+    if (dw::SoundSource* source = musicSource()) {
+        source->setEnabled(true);
+    }
+    if (manager) manager->StartGamePlaySound();
+    setSlider(SoundHandler, 0.0f);
+    show(BirdSound, true);
+}
+
+void MainMenuControllerComponent::soundmange() {
+    const dw::Slider* handler = SoundHandler.get();
+    SoundControl(handler && handler->value() != 0.0f ? "Off" : "On");
+}
+
+void MainMenuControllerComponent::SoundControl(std::string_view soundaction) {
+    SoundManager* manager = SoundManager::Instance.get();
+    if (soundaction == "On") {
+        show(BirdSound, true);
+        if (manager) manager->StartGamePlaySound();
+        ButtonSounds();
+        GlobalKeys::setInt("sound", 0);
+    } else if (soundaction == "Off") {
+        show(BirdSound, false);
+        if (manager) manager->StopGamePlaySound();
+        GlobalKeys::setInt("sound", 1);
+    } else if (soundaction == "Volume") {
+        const dw::Slider* slider = Volumeslider.get();
+        if (!slider) {
+            return;
+        }
+        const float volume = slider->value();
+        if (dw::SoundSource* source = musicSource()) {
+            source->setVolume(volume);
+        }
+        GlobalKeys::setFloat("Volume", volume);
+        show(BirdSound, volume != 0.0f);
+    }
+}
+
+void MainMenuControllerComponent::onGraphicDlg(std::string_view action) {
+    ButtonSounds();
+    const bool open = action == "Open";
+    show(Graphicdlg, open);
+    show(CloseThings, !open);
+}
+
+void MainMenuControllerComponent::OnGraphicSetting() {
+    dw::Dropdown* quality = dropdwn.get();
+    if (!quality || !quality->object().activeInHierarchy()) {
+        return;
+    }
+    const dw::SceneObject* selected = dw::PointerInput::of(world()).selected();
+    const std::string name = selected ? selected->name() : std::string();
+    for (const auto& [element, level] : frontend::kQualityOptions) {
+        if (name == element) {
+            world().display().qualityLevel = level;
+            GlobalKeys::setInt("Graphic", level);
+            return;
+        }
+    }
+    const std::int32_t stored = GlobalKeys::getInt("Graphic");
+    world().display().qualityLevel = stored;
+    quality->setValueWithoutNotify(stored - 1);
+}
+
+void MainMenuControllerComponent::OnControlSetting() {
+    ButtonSounds();
+    const dw::Slider* control = ControlHandler.get();
+    if (!control) {
+        return;
+    }
+    if (control->value() == 1.0f) {
+        GlobalKeys::setString("Mode", "First");
+        show(FPSbutton, true);
+        show(TPSbutton, false);
+    } else if (control->value() == 0.0f) {
+        GlobalKeys::setString("Mode", "Second");
+        show(FPSbutton, false);
+        show(TPSbutton, true);
+    }
+}
+
+void MainMenuControllerComponent::SetControlMode(std::string_view Mode) {
+    if (Mode == "FPS") {
+        GlobalKeys::setString("Mode", "First");
+        show(FPSbutton, true);
+        show(TPSbutton, false);
+        setSlider(ControlHandler, 1.0f);
+    } else if (Mode == "TPS") {
+        GlobalKeys::setString("Mode", "Second");
+        show(FPSbutton, false);
+        show(TPSbutton, true);
+        setSlider(ControlHandler, 0.0f);
+    }
+}
+
+void MainMenuControllerComponent::OnPickItemMode() {
+    ButtonSounds();
+    const dw::Slider* pickup = PickItemHandler.get();
+    if (!pickup) {
+        return;
+    }
+    if (pickup->value() == 1.0f) {
+        GlobalKeys::setString("PickItemMode", "Auto");
+    } else if (pickup->value() == 0.0f) {
+        GlobalKeys::setString("PickItemMode", "Mannual");
+    }
+}
+
+void MainMenuControllerComponent::ButtonSounds() {
+    if (SoundManager* manager = SoundManager::Instance.get()) {
+        manager->ButtonSound();
+    }
+}

@@ -1,0 +1,130 @@
+#include "tests/frontend/main_menu/menu_fixture.h"
+
+#include "gameplay/game_controller.h"
+#include "platform/ui/dropdown.h"
+#include "platform/ui/layout_rect.h"
+#include "scenes/gameplay/gameplay_scene.h"
+#include "support/inventory_text.h"
+#include "support/sprite_check.h"
+#include "world/stations/time_counter.h"
+
+#include <string>
+#include <vector>
+
+namespace menu_test {
+namespace {
+
+using persistence::GlobalKeys;
+
+dw::UiRect canvasRectOf(const dw::SceneObject& object) { return object.getComponent<dw::LayoutRect>()->canvasRect(); }
+
+bool overlaps(const dw::UiRect& a, const dw::UiRect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+TEST_F(MainMenuTest, EveryReferenceOfTheControllerIsTheObjectOfItsName) {
+    open();
+    MainMenuControllerComponent& m = menu();
+    const std::vector<std::pair<std::string, const dw::SceneObject*>> named = {
+        {"Canvas/LoadingImage", m.LoadingImage ? &m.LoadingImage->object() : nullptr},
+        {"Canvas/LoadingImage/LoadingFill", m.LoadingFill ? &m.LoadingFill->object() : nullptr},
+        {"Canvas/LoadingImage/HintTextLoading", m.HintTextLoading ? &m.HintTextLoading->object() : nullptr},
+        {"Canvas/Graphicdlg/dropdwn", m.dropdwn ? &m.dropdwn->object() : nullptr},
+        {"Canvas/Graphicdlg", m.Graphicdlg.get()},
+        {"Canvas/ExitDlg", m.ExitDlg.get()},
+        {"Canvas/SlotsPannel", m.SlotsPannel.get()},
+        {"Canvas/SlotsPannel/Slot1/Label", m.Slot1_Text ? &m.Slot1_Text->object() : nullptr},
+        {"Canvas/SlotsPannel/Slot2/Label", m.Slot2_Text ? &m.Slot2_Text->object() : nullptr},
+        {"Canvas/CloseThings", m.CloseThings.get()},
+        {"Canvas/Graphicdlg/SoundHandler", m.SoundHandler ? &m.SoundHandler->object() : nullptr},
+        {"Canvas/Graphicdlg/Volumeslider", m.Volumeslider ? &m.Volumeslider->object() : nullptr},
+        {"BirdSound", m.BirdSound.get()},
+        {"Canvas/Graphicdlg/ControlHandler", m.ControlHandler ? &m.ControlHandler->object() : nullptr},
+        {"Canvas/Graphicdlg/FPSbutton", m.FPSbutton.get()},
+        {"Canvas/Graphicdlg/TPSbutton", m.TPSbutton.get()},
+        {"Canvas/Graphicdlg/PickItemHandler", m.PickItemHandler ? &m.PickItemHandler->object() : nullptr},
+        {"Canvas/SpinDlg", m.SpinDlg.get()},
+        {"Canvas/SpinDlg/SpinChangeImage", m.SpinChangeImage ? &m.SpinChangeImage->object() : nullptr},
+        {"Canvas/SpinDlg/DailyRewardButton", m.DailyRewardButton ? &m.DailyRewardButton->object() : nullptr},
+        {"ModelDaily", m.ModelDaily.get()},
+        {"MainMenuController/SpinCountdown", m.Timeobj ? &m.Timeobj->object() : nullptr},
+    };
+    for (const auto& [path, object] : named) {
+        EXPECT_EQ(find(path), object) << path;
+        EXPECT_NE(object, nullptr) << path;
+    }
+    EXPECT_EQ(m.SpinSprites, (std::vector<std::string>{"Spin/1", "Spin/2", "Spin/3", "Spin/4", "Spin/5", "Spin/6"}));
+    EXPECT_EQ(m.dropdwn->options(), (std::vector<std::string>{"Fast", "Simple", "Good", "Beautiful", "Fantastic"}));
+    EXPECT_EQ(m.Timeobj->TimerText.get(), find("Canvas/SpinDlg/TimerText")->getComponent<dw::Text>());
+    for (const char* dialog : {"SlotsPannel", "Graphicdlg", "SpinDlg", "ExitDlg", "LoadingImage"}) {
+        EXPECT_FALSE(find(std::string("Canvas/") + dialog)->activeSelf()) << dialog;
+    }
+    EXPECT_EQ(find("Canvas")->compareTag("Canvas"), true);
+}
+
+TEST_F(MainMenuTest, EverySpriteTheMenuNamesHasAPicture) {
+    open();
+    EXPECT_EQ(test_support::spritesWithoutPicture(world), std::vector<std::string>{});
+}
+
+TEST_F(MainMenuTest, TheMainButtonsAreLabelledOnScreenAndApart) {
+    open();
+    const dw::UiRect screen = canvasRectOf(*find("Canvas"));
+    const dw::SceneObject* group = find("Canvas/CloseThings");
+    std::vector<dw::UiRect> placed;
+    for (const dw::SceneObject* button : group->children()) {
+        ASSERT_NE(button->getComponent<dw::Button>(), nullptr) << button->name();
+        const dw::Text* label = button->findChild("Label")->getComponent<dw::Text>();
+        EXPECT_FALSE(label->text().empty()) << button->name();
+        const dw::UiRect area = canvasRectOf(*button);
+        EXPECT_TRUE(screen.contains(area.min) && screen.contains(area.max)) << button->name();
+        for (const dw::UiRect& other : placed) EXPECT_FALSE(overlaps(area, other)) << button->name();
+        placed.push_back(area);
+    }
+    EXPECT_EQ(placed.size(), 6u);
+}
+
+TEST_F(MainMenuTest, TheLoadingScreenCoversTheMenuAndTakesItsClicks) {
+    open();
+    click("Canvas/CloseThings/Play");
+    click("Canvas/SlotsPannel/Slot1");
+    const dw::UiRect cover = canvasRectOf(*find("Canvas/LoadingImage"));
+    const dw::UiRect screen = canvasRectOf(*find("Canvas"));
+    EXPECT_TRUE(cover == screen);
+    click("Canvas/SlotsPannel/Slot2");
+    EXPECT_EQ(MainMenuController::slotvalue, 1);
+    EXPECT_FALSE(store().hasKey("Solt2"));
+}
+
+// The menu in front of the real island.
+class MenuIntoPlay : public MainMenuTest {
+protected:
+    void registerPlayScene(dw::SceneManager& scenes) override { registerGamePlayScene(scenes); }
+};
+
+TEST_F(MenuIntoPlay, TheSpinPrizeIsInTheBagOfTheSlotStartedNext) {
+    open();
+    click("Canvas/CloseThings/DailySpin");
+    click("Canvas/SpinDlg/DailyRewardButton");
+    run(2.1);
+    const int prize = GlobalKeys::getInt("SpinValue");
+    ASSERT_GE(prize, 1);
+    const char* const names[] = {"Apple", "Meat", "Coconut", "Wood", "Stone", "Metal"};
+    click("Canvas/SpinDlg/Close");
+    click("Canvas/CloseThings/Play");
+    click("Canvas/SlotsPannel/Slot2");
+    run(3.5);
+    ASSERT_EQ(world.scenes().activeSceneName(), "GamePlay");
+    GameController* controller = GameController::_instance.get();
+    ASSERT_NE(controller, nullptr);
+    ASSERT_NE(controller->_inventory.get(), nullptr);
+    const std::string bag = test_support::slotText(*controller->_inventory);
+    EXPECT_NE(bag.find(names[prize - 1]), std::string::npos) << bag;
+    EXPECT_FALSE(store().hasKey("SpinValue"));
+    run(1.5);  // the bag is saved a moment after it changed
+    EXPECT_TRUE(store().hasKey("DataInventory2"));
+    EXPECT_FALSE(store().hasKey("DataInventory1"));
+}
+
+} // namespace
+} // namespace menu_test
