@@ -151,6 +151,14 @@ public:
     dw::Ref<dw::Text> Split_additionText;          // the chosen split count
     // --- End of inventory interactions ---
 
+    // --- Tutorial: the highlighted controls of missions 1 and 2 ---
+    dw::Ref<dw::SceneObject> SkipTutorialButton;
+    // Entries 0 to 3: stage one's controls; from 4 on: stage two's. Each carries a TutorialHandler.
+    std::vector<dw::Ref<dw::SceneObject>> tutorialButtons;
+    dw::Ref<dw::SceneObject> MiniMapArrowTutorial;  // guide arrow at the map button
+    dw::Ref<dw::SceneObject> JumpArrowTutorial;     // guide arrow at the jump button
+    // --- End of tutorial ---
+
     // --- Crafting: resource tally, recipe selection, fill animation ---
     // The resource tally: zero between operations (every tally resets them before it returns).
     std::int32_t BreadCount = 0;
@@ -196,6 +204,9 @@ public:
     dw::Ref<dw::SceneObject> Cocnut_Animated;
     dw::Ref<dw::SceneObject> Stone_Animated;
     // --- End of harvesting ---
+
+    // --- Hunting: the picture shown when a kill yields meat; its own animation hides it ---
+    dw::Ref<dw::SceneObject> Meat_Animated;
 
     // --- State ---
     std::shared_ptr<ItemDataBaseList> inventStroage;  // "InventoryStorage", loaded on first use
@@ -256,6 +267,13 @@ public:
     // Makes the first count crafting buttons interactable (and no others).
     void craftitemActiveButton(std::int32_t count);
 
+    // --- Tutorial ---
+    // Rebuilds the highlights of the current stage from the slot's tutorial keys; scheduled 1 s
+    // after the scene starts.
+    void TutorialSystemHandleFunction();
+    // The skip button of missions 1 to 3: both stages count as done and the slot goes on at 4.
+    void skiptutorial();
+
     // --- Tools and toolbar ---
     // Rebuilds the toolbar and the weapon ownership from the owned keys.
     void WeaponStates();
@@ -269,6 +287,12 @@ public:
     void BarController();
     // The attack button's icon for a selected kit weapon number.
     void ShowAttackIcon(int weaponId);
+
+    // --- Hunting ---
+    // An animal of the kit died from one of the player's hits: the story count of the current
+    // mission, meat (and rawhide from the larger animals), and the wear of the knife or bow
+    // in hand. The kit reports each animal once.
+    void animalKilled(std::string_view animalName);
 
     // --- Crafting ---
     // Removes the amounts of the named items, stacks emptied front to back in slot order.
@@ -344,6 +368,7 @@ private:
     bool m_taskDone = false;
     dw::RoutineId m_craftFill = 0;  // the running fill animation, 0 when none
     dw::ScopedSubscription m_weaponSelected;
+    dw::ScopedSubscription m_creatureKilled;
 };
 
 namespace gameplay {

@@ -30,6 +30,7 @@ using persistence::SlotKeys;
 namespace {
 constexpr float kNotificationSeconds = 2.0f;
 constexpr float kStartupVideoDelay = 1.2f;
+constexpr float kTutorialDelay = 1.0f;
 constexpr std::int32_t kAppleItem = 36;
 constexpr float kThirdPersonZoom = 1.0f;
 constexpr std::int32_t kBirdsFromMission = 4;  // the island's ambience plays after this mission
@@ -210,6 +211,7 @@ void GameController::onStart() {
     MissionCountStone = 0;
 
     setGamePlaySound();
+    scheduleCall("TutorialSystemHandleFunction", kTutorialDelay, [this] { TutorialSystemHandleFunction(); });
     applyPlayerLook(mission);
 }
 

@@ -35,6 +35,20 @@ constexpr Tool kKnife{"Knife", "KnifeHave", "KnifeCount", 3, weapon_id::kKnife};
 constexpr Tool kBow{"Bow", "BowHave", "BowCount", 4, weapon_id::kBow};
 constexpr std::array<const Tool*, 4> kToolbarOrder{&kAxe, &kPickAxe, &kKnife, &kBow};
 
+// The gauge fields in the order of kToolbarOrder.
+std::array<dw::Ref<dw::Image>*, 4> gaugeFields(GameController& controller) {
+    return {&controller.Axe_Fill, &controller.PickAxe_Fill, &controller.Knife_Fill, &controller.Bow_Fill};
+}
+
+// The radial gauge drawn on a toolbar button, if the button has one.
+dw::Image* buttonGauge(const dw::SceneObject& button) {
+    for (const dw::SceneObject* child : button.children()) {
+        dw::Image* image = child->getComponent<dw::Image>();
+        if (image && image->fillMethod() != dw::FillMethod::None) return image;
+    }
+    return nullptr;
+}
+
 const Tool* toolNamed(std::string_view name) {
     for (const Tool* tool : kToolbarOrder) {
         if (tool->name == name) return tool;
@@ -42,10 +56,12 @@ const Tool* toolNamed(std::string_view name) {
     return nullptr;
 }
 
-// Animals take no damage from bare hands: one of the tools must be in hand somewhere.
-bool toolInHand(const dw::World& world) {
-    for (const Tool* tool : kToolbarOrder) {
-        if (world.find(tool->name)) return true;
+// Animals take no damage from bare hands: one of the tools must be in hand. Only the kit's
+// weapons count; the crafting panel's recipe entries bear the same names.
+bool toolInHand(const std::vector<dw::Ref<dw::fps::Weapon>>& weapons) {
+    for (const dw::Ref<dw::fps::Weapon>& entry : weapons) {
+        const dw::fps::Weapon* weapon = entry.get();
+        if (weapon && toolNamed(weapon->weaponName()) && weapon->object().activeInHierarchy()) return true;
     }
     return false;
 }
@@ -61,21 +77,22 @@ void GameController::WeaponStates() {
     struct Owned {
         const Tool& tool;
         bool& flag;
-        dw::Image* gauge;
+        dw::Ref<dw::Image>& gauge;
     };
     const std::array<Owned, 4> tools{{
-        {kAxe, axeflag, Axe_Fill.get()},
-        {kPickAxe, pickaxeflag, PickAxe_Fill.get()},
-        {kKnife, knifflag, Knife_Fill.get()},
-        {kBow, bowflag, Bow_Fill.get()},
+        {kAxe, axeflag, Axe_Fill},
+        {kPickAxe, pickaxeflag, PickAxe_Fill},
+        {kKnife, knifflag, Knife_Fill},
+        {kBow, bowflag, Bow_Fill},
     }};
     for (const Owned& owned : tools) {
         if (SlotKeys::getString(owned.tool.haveKey) != "Yes") {
             continue;
         }
         owned.flag = true;
+        // The button chosen decides which gauge is this tool's, so it is read afterwards.
         ToolBarHandler(owned.tool.name);
-        setGauge(owned.gauge, SlotKeys::getInt(owned.tool.countKey), owned.tool.limit);
+        setGauge(owned.gauge.get(), SlotKeys::getInt(owned.tool.countKey), owned.tool.limit);
     }
     setweapons();
 }
@@ -109,6 +126,14 @@ void GameController::ToolBarHandler(std::string_view name) {
         dw::Image* image = slot->getComponent<dw::Image>();
         if (image && i < ToolBar_Sprite.size()) {
             image->setSprite(ToolBar_Sprite[i]);
+        }
+        // Tools take the buttons from the left, so a tool's gauge is the one on the button it
+        // landed on; a tool pushed off a reused button keeps no gauge until the next rebuild.
+        if (dw::Image* gauge = buttonGauge(*slot)) {
+            for (dw::Ref<dw::Image>* field : gaugeFields(*this)) {
+                if (field->get() == gauge) field->reset();
+            }
+            *gaugeFields(*this)[i] = gauge;
         }
     }
 }
@@ -244,9 +269,11 @@ void GameController::bindKitHooks() {
     }
     dw::SceneObject* player = PlayerObj.get();
     if (dw::fps::PlayerAttack* attack = player ? player->getComponentInChildren<dw::fps::PlayerAttack>(true) : nullptr) {
-        const dw::World* scene = &world();
-        attack->creatureDamage = [scene](const dw::fps::Creature&, const dw::fps::Weapon&) {
-            return toolInHand(*scene);
+        const dw::Ref<GameController> controller = this;
+        attack->creatureDamage = [controller](const dw::fps::Creature&, const dw::fps::Weapon&) {
+            return controller && toolInHand(controller->weaponBehaviors);
         };
+        m_creatureKilled = attack->creatureKilled.subscribeScoped(
+            [this](const dw::fps::KillReport& kill) { animalKilled(kill.creatureName); });
     }
 }

@@ -127,7 +127,7 @@ void buildToolbar(HudMaker& make, dw::SceneObject& controls, GameController& c) 
                                      [](GameController& g) { g.BarController(); });
     make.image("Arrow", toggle.object(), {0.0f, 0.0f}, {30.0f, 30.0f}).setCatchesHits(false);
 
-    dw::Button& fire = make.button("Button_Fire", controls, {560.0f, -260.0f}, {110.0f, 110.0f}, [](GameController& g) {
+    dw::Button& fire = make.button("Button-Fire", controls, {560.0f, -260.0f}, {110.0f, 110.0f}, [](GameController& g) {
         dw::SceneObject* player = g.PlayerObj.get();
         if (auto* attack = player ? player->getComponent<dw::fps::PlayerAttack>() : nullptr) attack->attack();
     });
@@ -178,7 +178,7 @@ void buildPickup(HudMaker& make, dw::SceneObject& controls, GameController& c) {
     pickup.object().setActive(false);
     c.Pickup_Button = &pickup.object();
     c.PickUpButton = &pickup.object();
-    make.label(make.button("CraftButton", controls, {-600.0f, -200.0f}, {60.0f, 60.0f},
+    make.label(make.button("Button-CraftingDlg", controls, {-600.0f, -200.0f}, {60.0f, 60.0f},
                            [](GameController& g) { g.CraftPanelActive(); }),
                "Craft");
     dw::SceneObject& flights = make.rect("PickupAnimations", controls, {0.0f, 100.0f}, {200.0f, 100.0f});
@@ -197,6 +197,7 @@ void buildPickup(HudMaker& make, dw::SceneObject& controls, GameController& c) {
         {"Wood_Animated", "Items/Wood", &GameController::Wood_Animated},
         {"Cocnut_Animated", "Items/Coconut", &GameController::Cocnut_Animated},
         {"Stone_Animated", "Items/Stone", &GameController::Stone_Animated},
+        {"Meat_Animated", "Items/Meat", &GameController::Meat_Animated},
     };
     for (const auto& [name, art, field] : pictures) {
         dw::Image& picture = make.image(name, flights, {0.0f, 0.0f}, {60.0f, 60.0f}, art);
@@ -267,6 +268,7 @@ void buildHud(dw::World& world, GameController& controller) {
     buildBags(world, canvas, controller);
     buildCrafting(make, canvas, controller);
     buildDialogs(make, canvas, controller);
+    buildTutorialControls(make, canvas, controller);
 }
 
 } // namespace scenes::gameplay_parts

@@ -1,5 +1,6 @@
 // The HUD's dialogs: notices, pause with the settings, story, rating, task done, the task panel
-// with the help card, and the loading screen.
+// with the help card, the save panel and the loading screen.
+#include "persistence/saved_game.h"
 #include "platform/ui/dropdown.h"
 #include "platform/ui/slider.h"
 #include "scenes/gameplay/gameplay_hud_maker.h"
@@ -22,6 +23,9 @@ void buildNotices(HudMaker& make, dw::SceneObject& canvas, GameController& c) {
 void buildSettings(HudMaker& make, dw::SceneObject& pause, GameController& c) {
     make.label(make.button("Resume", pause, {0.0f, 160.0f}, {200.0f, 50.0f}, [](GameController& g) { g.GernericFun("Resume"); }), "Resume");
     make.label(make.button("MainMenu", pause, {0.0f, 100.0f}, {200.0f, 50.0f}, [](GameController& g) { g.GernericFun("MainMenu"); }), "Main menu");
+    make.label(make.button("SaveGame", pause, {175.0f, 160.0f}, {120.0f, 50.0f}, [](GameController& g) {
+        if (dw::SceneObject* panel = g.world().findIncludingHidden("Canvas/SavePanel")) panel->setActive(true);
+    }), "Save");
     make.label(make.button("SoundOn", pause, {-60.0f, 40.0f}, {100.0f, 50.0f}, [](GameController& g) { g.SoundControl("On"); }), "Sound on");
     make.label(make.button("SoundOff", pause, {60.0f, 40.0f}, {100.0f, 50.0f}, [](GameController& g) { g.SoundControl("Off"); }), "Sound off");
     dw::Ref<GameController> controller = &c;
@@ -101,7 +105,7 @@ void buildPanels(HudMaker& make, dw::SceneObject& canvas, GameController& c) {
     c.MissionTextDescription = &make.text("MissionTextDescription", tasks, {0.0f, 30.0f}, {760.0f, 120.0f});
     dw::SceneObject& detail = make.rect("Detail", tasks, {0.0f, -150.0f}, {760.0f, 160.0f});
     c.TaskTextDescription = &make.text("TaskTextDescription", detail, {0.0f, 0.0f}, {740.0f, 150.0f});
-    make.label(make.button("OpenTasks", canvas, {600.0f, 300.0f}, {60.0f, 60.0f}, [](GameController& g) { g.TaskDialougFun("Open"); }), "Tasks");
+    make.label(make.button("Button-MissionAndTask", canvas, {600.0f, 300.0f}, {60.0f, 60.0f}, [](GameController& g) { g.TaskDialougFun("Open"); }), "Tasks");
     make.label(make.button("CloseTasks", tasks, {370.0f, 230.0f}, {40.0f, 40.0f}, [](GameController& g) { g.TaskDialougFun("Close"); }), "X");
 
     dw::SceneObject& help = make.hidden(make.rect("HelpDialoug", canvas, {0.0f, 0.0f}, {600.0f, 400.0f}));
@@ -123,7 +127,33 @@ void buildLoading(HudMaker& make, dw::SceneObject& canvas, GameController& c) {
     fill.setFillAmount(0.0f);
     c.LoadingFill = &fill;
     c.HintTextLoading = &make.text("HintTextLoading", screen.object(), {0.0f, -250.0f}, {1100.0f, 60.0f});
-    c.SaveGameLoading = &make.hidden(make.rect("SaveGameLoading", canvas, {0.0f, 0.0f}, {300.0f, 60.0f}));
+    dw::SceneObject& saving = make.hidden(make.rect("SaveGameLoading", canvas, {0.0f, -250.0f}, {300.0f, 60.0f}));
+    saving.addComponent<dw::Image>().setColour(kHudPanel);
+    make.text("Label", saving, {0.0f, 0.0f}, {280.0f, 50.0f}, "Saving...").setAlignment(dw::Alignment::MiddleCenter);
+    c.SaveGameLoading = &saving;
+}
+
+// The pause dialog's save panel: copies the game into slot 1 or 2, each button showing when its
+// slot was last written. Above the pause dialog it opens from; after the saving indicator exists.
+void buildSavePanel(HudMaker& make, dw::SceneObject& canvas, GameController& c) {
+    dw::SceneObject& panel = make.hidden(make.rect("SavePanel", canvas, {0.0f, 0.0f}, {520.0f, 300.0f}));
+    panel.addComponent<dw::Image>().setColour(kHudPanel);
+    make.text("Title", panel, {0.0f, 110.0f}, {480.0f, 50.0f}, "Save the game into").setAlignment(dw::Alignment::MiddleCenter);
+    auto& saver = panel.addComponent<SavedGame>();
+    const dw::Ref<SavedGame> target = &saver;
+    for (int slot = 1; slot <= 2; ++slot) {
+        dw::Button& button = make.button("SaveSlot" + std::to_string(slot), panel, {slot == 1 ? -125.0f : 125.0f, 10.0f},
+                                         {220.0f, 90.0f}, [target, slot](GameController&) {
+                                             if (SavedGame* s = target.get()) s->SaveSlotsData(slot);
+                                         });
+        (slot == 1 ? c.SaveSlot1_Text : c.SaveSlot2_Text) = &make.label(button, "Slot " + std::to_string(slot));
+    }
+    make.label(make.button("CloseSave", panel, {0.0f, -100.0f}, {160.0f, 50.0f}, [](GameController& g) {
+        if (dw::SceneObject* open = g.world().findIncludingHidden("Canvas/SavePanel")) open->setActive(false);
+    }), "Close");
+    saver.SaveSlot1_Text = c.SaveSlot1_Text;
+    saver.SaveSlot2_Text = c.SaveSlot2_Text;
+    saver.SaveGameLoading = c.SaveGameLoading;
 }
 
 } // namespace
@@ -132,6 +162,7 @@ void buildDialogs(HudMaker& make, dw::SceneObject& canvas, GameController& c) {
     buildNotices(make, canvas, c);
     buildPanels(make, canvas, c);
     buildLoading(make, canvas, c);
+    buildSavePanel(make, canvas, c);
 }
 
 } // namespace scenes::gameplay_parts

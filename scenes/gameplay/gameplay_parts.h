@@ -20,6 +20,15 @@ void buildIsland(dw::World& world, const dw::IslandLayout& layout, GameControlle
 // The player (tag "Player") with the first-person kit, the two character models and the camera.
 void buildPlayer(dw::World& world, const dw::IslandLayout& layout, GameController& controller);
 
+// Mission 1's partner "Rssy" (below the mission list's child 1), the float below the player that
+// she is tied to, and the shore end point hidden until she is rescued; after the island, the
+// player and the HUD.
+void buildRescue(dw::World& world, const dw::IslandLayout& layout, GameController& controller);
+
+// Below mission 0's child: the boat of the opening trip (its path, sound and StartUpVideo, with
+// the player seated aboard), the rocks it runs onto, the splash and the fade. After the player.
+void buildBoatTrip(dw::World& world, const dw::IslandLayout& layout, GameController& controller);
+
 // The HUD canvas with every panel, button and readout the controller and the readouts use.
 void buildHud(dw::World& world, GameController& controller);
 

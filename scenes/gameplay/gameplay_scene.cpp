@@ -7,6 +7,7 @@
 #include "platform/engine/world.h"
 #include "scenes/gameplay/gameplay_parts.h"
 #include "scenes/layout/island_layout.h"
+#include "world/loot/loot_placement.h"
 
 namespace scenes {
 namespace {
@@ -21,6 +22,13 @@ dw::IslandLayout fallbackLayout() {
         layout.missions[static_cast<std::size_t>(i)].start = {0.0f, 2.0f, 0.0f};
     }
     return layout;
+}
+
+// Loose items scattered over the island afresh at every visit; after the island's terrain exists.
+void placeWorldExtras(dw::World& world) {
+    if (const dw::SceneObject* terrain = world.find("Env/Terrain")) {
+        world::loot::placeGroundLoot(world, *terrain, world.find("Env"));
+    }
 }
 
 } // namespace
@@ -38,8 +46,11 @@ void buildGamePlayScene(dw::World& world) {
     auto& controller = root.addComponent<GameController>();
     gameplay_parts::buildIsland(world, *layout, controller);
     gameplay_parts::buildPlayer(world, *layout, controller);
+    gameplay_parts::buildBoatTrip(world, *layout, controller);
     gameplay_parts::buildHud(world, controller);
+    gameplay_parts::buildRescue(world, *layout, controller);
     gameplay_parts::buildStations(world, controller);
+    placeWorldExtras(world);
 }
 
 } // namespace scenes

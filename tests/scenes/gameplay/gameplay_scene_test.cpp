@@ -2,6 +2,7 @@
 #include "scenes/gameplay/gameplay_scene_fixture.h"
 
 #include "gameplay/end_points_controller.h"
+#include "gameplay/pick_up_item.h"
 #include "inventory/inventory.h"
 #include "inventory/item_on_object.h"
 #include "platform/kits/fps/player_vitals.h"
@@ -10,6 +11,7 @@
 #include "platform/render/mesh_component.h"
 #include "platform/ui/input_state.h"
 #include "scenes/layout/island_layout.h"
+#include "support/sprite_check.h"
 
 namespace gameplay_test {
 namespace {
@@ -87,7 +89,7 @@ TEST_F(GamePlaySceneTest, TheHudGivesTheControllerEveryPanelItUses) {
         EXPECT_NE(panel->getComponent<Inventory>(), nullptr);
     }
     EXPECT_EQ(c.ToolBar_Button.size(), 4u);
-    EXPECT_EQ(c.Button_Fire->childCount(), 5u);
+    EXPECT_EQ(c.Button_Fire->childCount(), 6u);  // five weapon icons and the tutorial marker
     EXPECT_FALSE(c.CraftItems_Button.empty());
     const dw::Ref<dw::SceneObject>* objects[] = {
         &c.Env, &c.PlayerObj, &c.Fadebackground, &c.Campfire, &c.StorageBox, &c.TanningRack, &c.Boat,
@@ -110,21 +112,47 @@ TEST_F(GamePlaySceneTest, TheHudGivesTheControllerEveryPanelItUses) {
     for (const auto* image : images) EXPECT_NE(image->get(), nullptr);
 }
 
-// A sprite name without a file draws as a plain rectangle on the desktop, so a typo or a
-// missing picture only shows to a player who opens that panel.
+TEST_F(GamePlaySceneTest, LooseLootLiesOnTheIslandAndCanBePickedUp) {
+    start(6);
+    dw::SceneObject* loot = world.find("Env/RandomLoot");
+    ASSERT_NE(loot, nullptr);
+    ASSERT_EQ(loot->childCount(), 10u);
+    for (dw::SceneObject* placed : loot->children()) {
+        const PickUpItem* pickup = placed->getComponent<PickUpItem>();
+        ASSERT_NE(pickup, nullptr) << placed->name();
+        ASSERT_NE(pickup->item, nullptr) << placed->name();
+        EXPECT_GT(pickup->item->itemID, 0) << placed->name();
+    }
+}
+
+TEST_F(GamePlaySceneTest, ThePausedGameIsCopiedIntoTheOtherSlotFromTheSavePanel) {
+    start(9, [] { SlotKeys::setString("Campfire", "Yes"); });
+    run(3.0f);  // past the loading picture of the scene's start
+    click(*hud("Canvess/PauseButton"));
+    run(3.1f);  // and past the pause's advert break
+    click(*hud("PasueDlg/SaveGame"));
+    ASSERT_TRUE(hud("SavePanel")->activeInHierarchy());
+    EXPECT_EQ(gc().SaveSlot2_Text->text(), "Slot 2") << "an unused slot shows no date";
+    click(*hud("SavePanel/SaveSlot2"));
+    EXPECT_EQ(dw::prefs().getInt("Mission2", 0), 9);
+    EXPECT_TRUE(dw::prefs().hasKey("Campfire2"));
+    EXPECT_EQ(dw::prefs().getInt("Solt2", 0), 1);
+    EXPECT_NE(gc().SaveSlot2_Text->text(), "Slot 2") << "the button shows when its slot was written";
+    EXPECT_TRUE(shown(gc().SaveGameLoading));
+    EXPECT_EQ(MainMenuController::slotvalue, 1) << "play goes on in the slot it started in";
+    click(*hud("SavePanel/CloseSave"));
+    EXPECT_FALSE(hud("SavePanel")->activeInHierarchy());
+}
+
 TEST_F(GamePlaySceneTest, EverySpriteTheSceneNamesHasAPicture) {
     for (int mission : {5, 24}) {
         start(mission, [] {
             SlotKeys::setString("Clothes1", "Yes");
             SlotKeys::setString("Clothes", "Yes");
         });
-        std::vector<std::string> names(gc()._CharacterImages.begin(), gc()._CharacterImages.end());
-        for (dw::Image* image : world.findComponents<dw::Image>(true)) {
-            if (!image->sprite().empty()) names.push_back(image->sprite());
-        }
-        for (const std::string& name : names) {
-            EXPECT_TRUE(world.resources().filePath(name).has_value()) << name << " at mission " << mission;
-        }
+        const std::vector<std::string> characters(gc()._CharacterImages.begin(), gc()._CharacterImages.end());
+        EXPECT_EQ(test_support::spritesWithoutPicture(world, characters), std::vector<std::string>{})
+            << "at mission " << mission;
     }
 }
 
@@ -175,7 +203,7 @@ TEST_F(GamePlaySceneTest, TheLargeBackpackUsesTheSecondBagEverywhere) {
 TEST_F(GamePlaySceneTest, TheCraftButtonOpensThePanelAndARecipeShowsItsDetail) {
     start(5);
     click(*hud("StoryPannel/Skip"));
-    dw::SceneObject* craftButton = gc().Canvess->findChild("CraftButton");
+    dw::SceneObject* craftButton = gc().Canvess->findChild("Button-CraftingDlg");
     dw::SceneObject* hit = dw::PointerInput::of(world).hitAt(centre(*craftButton));
     ASSERT_EQ(hit, craftButton) << (hit ? hit->name() + " of " + (hit->parent() ? hit->parent()->name() : "") : "nothing");
     click(*craftButton);

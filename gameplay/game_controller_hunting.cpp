@@ -1,0 +1,100 @@
+// Hunting: what a kill counts towards the story, what it yields and what it costs the weapon.
+#include "gameplay/game_controller.h"
+
+#include "persistence/slot_keys.h"
+#include "platform/engine/scene_object.h"
+#include "platform/kits/fps/weapon.h"
+#include "platform/ui/image.h"
+
+#include <algorithm>
+#include <array>
+
+using persistence::SlotKeys;
+
+namespace {
+
+constexpr std::int32_t kMeatItem = 46;
+constexpr std::int32_t kRawhideItem = 41;
+constexpr std::int32_t kRabbitMeat = 1;
+constexpr std::int32_t kLargeMeat = 2;
+constexpr std::int32_t kLargeRawhide = 1;
+constexpr float kKnifeGaugePerKill = 0.35f;
+constexpr float kBowGaugePerKill = 0.3f;
+
+// A hunting task: kills of one kind of animal during one mission, until the quantity.
+struct HuntGoal {
+    std::int32_t mission;
+    std::string_view animal;
+    std::int32_t quantity;
+};
+
+constexpr std::array<HuntGoal, 2> kRabbitGoals{{{13, "Rabbit", 2}, {15, "Rabbit", 5}}};
+// Only the first goal that matches counts the kill.
+constexpr std::array<HuntGoal, 4> kLargeGoals{{
+    {16, "CROCODILE", 4},
+    {17, "Stag", 5},
+    {19, "Stag", 10},
+    {24, "Wolf", 6},
+}};
+// The animals that give two meat and a rawhide; every other name gives nothing.
+constexpr std::array<std::string_view, 4> kLargeAnimals{"CROCODILE", "Stag", "Bear", "Wolf"};
+
+void show(const dw::Ref<dw::SceneObject>& picture) {
+    if (dw::SceneObject* target = picture.get()) {
+        target->setActive(true);
+    }
+}
+
+void lower(const dw::Ref<dw::Image>& gauge, float step) {
+    if (dw::Image* fill = gauge.get()) {
+        fill->setFillAmount(fill->fillAmount() - step);
+    }
+}
+
+} // namespace
+
+void GameController::animalKilled(std::string_view animalName) {
+    const std::int32_t mission = SlotKeys::getInt("Mission");
+    auto countFirstGoal = [&](const auto& goals) {
+        for (const HuntGoal& goal : goals) {
+            if (goal.mission != mission || goal.animal != animalName) {
+                continue;
+            }
+            SlotKeys::setInt("AllCounter", SlotKeys::getInt("AllCounter") + 1);
+            MissionsHandler(goal.quantity);
+            return;
+        }
+    };
+    if (animalName == "Rabbit") {
+        countFirstGoal(kRabbitGoals);
+        additeminventory(kMeatItem, kRabbitMeat);
+        show(Meat_Animated);
+    } else if (std::find(kLargeAnimals.begin(), kLargeAnimals.end(), animalName) != kLargeAnimals.end()) {
+        countFirstGoal(kLargeGoals);
+        show(Meat_Animated);
+        additeminventory(kMeatItem, kLargeMeat);
+        additeminventory(kRawhideItem, kLargeRawhide);
+    }
+
+    // The weapon that made the kill wears; the knife is looked at first.
+    auto inHand = [this](std::string_view name) {
+        for (const dw::Ref<dw::fps::Weapon>& entry : weaponBehaviors) {
+            const dw::fps::Weapon* weapon = entry.get();
+            if (weapon && weapon->weaponName() == name && weapon->object().activeInHierarchy()) {
+                return true;
+            }
+        }
+        return false;
+    };
+    if (inHand("Knife")) {
+        ++knifecountattack;
+        SlotKeys::setInt("KnifeCount", knifecountattack);
+        lower(Knife_Fill, kKnifeGaugePerKill);
+        Weapons_Reset();
+    } else if (inHand("Bow")) {
+        ++bowcountattack;
+        SlotKeys::setInt("BowCount", bowcountattack);
+        lower(Bow_Fill, kBowGaugePerKill);
+        Weapons_Reset();
+    }
+}
