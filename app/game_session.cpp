@@ -2,9 +2,11 @@
 
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <memory>
 
 #include "app/scene_registry.h"
+#include "ads/ads_settings.h"
 #include "persistence/data_storage.h"
 #include "persistence/main_menu_slot.h"
 #include "persistence/slot_keys.h"
@@ -15,6 +17,7 @@
 #include "platform/prefs/preference_store.h"
 #include "platform/render/headless_renderer.h"
 #include "platform/scripting/script_runner.h"
+#include "platform/services/platform_services.h"
 
 #ifdef DRIFTWOOD_HAS_DESKTOP
 #include "desktop/desktop.h"
@@ -42,6 +45,31 @@ private:
     std::unique_ptr<dw::PreferenceStore> m_store;
 };
 
+// The platform's stand-ins for the game's whole run: analytics go to a log beside the saves, and
+// links open in the system browser only where a player can see it.
+class InstalledServices {
+public:
+    InstalledServices(dw::World& world, dw::ServiceOptions options) : m_services(world, std::move(options)) {
+        dw::setActiveServices(&m_services);
+    }
+    ~InstalledServices() { dw::setActiveServices(nullptr); }
+    InstalledServices(const InstalledServices&) = delete;
+    InstalledServices& operator=(const InstalledServices&) = delete;
+
+private:
+    dw::PlatformServices m_services;
+};
+
+dw::ServiceOptions serviceOptions(const GameOptions& options, const std::filesystem::path& dataDir) {
+    dw::ServiceOptions services;
+    services.analyticsFolder = dataDir;
+    const bool windowed = !options.headless && !options.script;
+    services.browser = windowed ? dw::BrowserOpener::Mode::Launch : dw::BrowserOpener::Mode::Record;
+    // Headless runs answer the same on every machine.
+    services.device = windowed ? dw::DeviceInfo::detect() : dw::DeviceInfo::headless();
+    return services;
+}
+
 // Camera effects and overlays keep their per-frame rules without a window too.
 void renderHeadless(dw::World& world, dw::HeadlessRenderer& renderer) {
     world.addRenderHook([&world, &renderer] { renderer.render(world); });
@@ -62,8 +90,9 @@ int runGame(const GameOptions& options, const std::function<bool()>& stopRequest
     dw::log::setLevel(options.logLevel);
 
     std::unique_ptr<InstalledStore> store;
+    std::filesystem::path dataDir;
     try {
-        const auto dataDir = dw::resolveDataDir(options.dataDir ? std::optional<std::filesystem::path>(*options.dataDir)
+        dataDir = dw::resolveDataDir(options.dataDir ? std::optional<std::filesystem::path>(*options.dataDir)
                                                                 : std::nullopt);
         store = std::make_unique<InstalledStore>(dw::PreferenceStore::openFile(dataDir));
         DataStorage::setPersistentDataFolder(dataDir);
@@ -76,6 +105,7 @@ int runGame(const GameOptions& options, const std::function<bool()>& stopRequest
     if (options.mission) dw::prefs().setInt(persistence::slotKey("Mission"), *options.mission);
 
     dw::World world(options.seed);
+    InstalledServices services(world, serviceOptions(options, dataDir));
     world.addFrameEndHook([] { dw::prefs().commitFrame(); });
     registerScenes(world.scenes());
 
@@ -87,11 +117,15 @@ int runGame(const GameOptions& options, const std::function<bool()>& stopRequest
         return dw::runScript(world, *options.script, hooks);
     }
 
-    const std::string startScene = options.scene.value_or(world.scenes().sceneNameAt(0));
+    // A developer who names a mission wants to play it, not to click through the menus first.
+    const std::string firstScene = options.mission ? std::string("GamePlay") : world.scenes().sceneNameAt(0);
+    const std::string startScene = options.scene.value_or(firstScene);
     if (!world.scenes().hasScene(startScene)) {
         std::fprintf(stderr, "driftwood: --scene: no scene is called '%s'\n", startScene.c_str());
         return 2;
     }
+    // The start-up scene makes the ad controller; a run that starts further on needs one too.
+    ads::makeAdsController(world);
     world.scenes().loadScene(startScene);
 
 #ifdef DRIFTWOOD_HAS_DESKTOP

@@ -2,6 +2,9 @@
 
 #include "platform/engine/scene_manager.h"
 #include "scenes/gameplay/gameplay_scene.h"
+#include "scenes/mainmenu/mainmenu_scene.h"
+#include "scenes/startup/startup_scene.h"
+#include "scenes/tutorial/tutorial_scene.h"
 
 #ifdef DRIFTWOOD_HAS_DESKTOP
 #include "desktop/sandbox_scene.h"
@@ -11,9 +14,11 @@
 namespace app {
 
 void registerScenes(dw::SceneManager& scenes) {
-    // The start-up, main-menu and tutorial scenes take their places here as they are built; until
-    // then the island is where the game starts.
+    // Build order is play order: the game opens on the first.
+    registerStartUpScene(scenes);
+    registerMainMenuScene(scenes);
     registerGamePlayScene(scenes);
+    registerTutorialScene(scenes);
 #ifdef DRIFTWOOD_HAS_DESKTOP
     // The renderer's try-out scene, for `--scene Sandbox`.
     scenes.registerScene("Sandbox", [](dw::World& world) { desktop::buildSandboxScene(world); });

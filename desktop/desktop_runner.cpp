@@ -1,6 +1,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <thread>
 
@@ -16,6 +17,7 @@
 #include "platform/engine/world.h"
 #include "platform/render/screen_resolution.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/cursor_state.h"
 
 namespace desktop {
 namespace {
@@ -73,6 +75,8 @@ int runWindowed(dw::World& world, const DesktopOptions& options, const std::func
     int code = 0;
     bool open = true;
     bool askedFullScreen = dw::ScreenResolution::instance().fullScreenRequested();
+    // Menus free the pointer the player may have locked for mouse look; every request counts.
+    std::uint64_t cursorRequests = dw::CursorState::of(world).requests();
     while (open && !world.quitRequested() && !(stopRequested && stopRequested())) {
         if (options.frames >= 0 && frame >= options.frames) break;
         input.beginFrame();
@@ -97,6 +101,12 @@ int runWindowed(dw::World& world, const DesktopOptions& options, const std::func
         const bool asks = dw::ScreenResolution::instance().fullScreenRequested();
         if (options.followFullScreenRequests && asks != askedFullScreen) window.setFullScreen(asks);
         askedFullScreen = asks;
+        const dw::CursorState& cursor = dw::CursorState::of(world);
+        if (cursor.requests() != cursorRequests) {
+            cursorRequests = cursor.requests();
+            window.setPointerLocked(cursor.locked());
+            window.setPointerVisible(cursor.visible());
+        }
         const bool lastFrame = options.frames >= 0 && frame >= options.frames;
         if (lastFrame && options.screenshot) {
             if (!writeScreenshot(*options.screenshot, window.drawableSize())) {

@@ -63,6 +63,8 @@ void Window::setPointerLocked(bool locked) {
     if (SDL_SetRelativeMouseMode(locked ? SDL_TRUE : SDL_FALSE) == 0) m_pointerLocked = locked;
 }
 
+void Window::setPointerVisible(bool visible) { SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE); }
+
 void Window::swap() { SDL_GL_SwapWindow(m_window); }
 
 } // namespace desktop

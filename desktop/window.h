@@ -36,6 +36,8 @@ public:
     // Pointer lock for mouse look; relative motion keeps coming while the pointer is hidden.
     void setPointerLocked(bool locked);
     bool pointerLocked() const { return m_pointerLocked; }
+    // The system pointer drawn over the window or not (a locked pointer is never drawn).
+    void setPointerVisible(bool visible);
     void swap();
     SDL_Window* handle() const { return m_window; }
 
