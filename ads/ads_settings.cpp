@@ -9,6 +9,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/layout_rect.h"
+#include "platform/ui/text.h"
 
 namespace ads {
 namespace {
@@ -38,6 +39,8 @@ dw::SceneObject& overlayChild(dw::World& world, dw::SceneObject& overlay, const 
     auto& rect = child.addComponent<dw::LayoutRect>();
     rect.setAnchors(anchorMin, anchorMax);
     rect.setSizeOffset(size);
+    // Placed at a point, the child sits on that side of it: a banner at the bottom edge stays on screen.
+    if (anchorMin == anchorMax) rect.setPivot(anchorMin);
     child.addComponent<dw::Image>();
     child.setActive(false);
     return child;
@@ -93,8 +96,22 @@ void buildAdsController(dw::SceneObject& root, const AdsSettings& settings) {
     dw::SceneObject& loading = overlayChild(world, root, "LoadingScreen", {0, 0}, {1, 1}, {0, 0});
     loading.getComponent<dw::Image>()->setColour({0.0f, 0.0f, 0.0f, 1.0f});
     controller._LoadingScreen = loading.ref();
-    controller._BannerSpace =
-        overlayChild(world, root, "BannerSpace", {0.5f, 0.0f}, {0.5f, 0.0f}, {float(banner.width), float(banner.height)}).ref();
+    dw::SceneObject& bannerSpace =
+        overlayChild(world, root, "BannerSpace", {0.5f, 0.0f}, {0.5f, 0.0f}, {float(banner.width), float(banner.height)});
+    // The networks are stand-ins that draw nothing, so the space says what would be there.
+    bannerSpace.getComponent<dw::Image>()->setColour({0.12f, 0.12f, 0.14f, 0.9f});
+    dw::SceneObject& caption = world.createObject("Label", &bannerSpace);
+    auto& area = caption.addComponent<dw::LayoutRect>();
+    area.setAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    area.setSizeOffset({0.0f, 0.0f});
+    area.setAnchoredPosition({0.0f, 0.0f});
+    auto& text = caption.addComponent<dw::Text>();
+    text.setText("Advertisement");
+    text.setFontSize(18);
+    text.setAlignment(dw::Alignment::MiddleCenter);
+    text.setColour({0.8f, 0.8f, 0.8f, 1.0f});
+    text.setCatchesHits(false);
+    controller._BannerSpace = bannerSpace.ref();
     controller._NativeSpace =
         overlayChild(world, root, "NativeSpace", {0.5f, 0.5f}, {0.5f, 0.5f}, {float(rectangle.width), float(rectangle.height)}).ref();
     controller._RewardedLoading = overlayChild(world, root, "RewardedLoading", {0.5f, 0.5f}, {0.5f, 0.5f}, {120, 120}).ref();

@@ -10,10 +10,11 @@ void BoatSeat::onStart() {
     onUpdate();
 }
 
+glm::vec3 BoatSeat::seatPosition() const { return glm::vec3(object().localToWorld() * glm::vec4(seat, 1.0f)); }
+
 void BoatSeat::onUpdate() {
     dw::SceneObject* rider = passenger.get();
     if (!rider) return;
-    const dw::SceneObject& boat = object();
-    rider->setPosition(glm::vec3(boat.localToWorld() * glm::vec4(seat, 1.0f)));
-    rider->setRotation(boat.rotation());
+    rider->setPosition(seatPosition());
+    rider->setRotation(object().rotation());
 }

@@ -15,7 +15,10 @@ class SceneObject;
 class BoatSeat : public dw::Component {
 public:
     dw::Ref<dw::SceneObject> passenger;
-    glm::vec3 seat{0.0f, 0.5f, 0.0f};  // on the deck, in the boat's own space
+    glm::vec3 seat{0.45f, 0.5f, -1.2f};  // on the deck, beside and behind the mast, in the boat's own space
+
+    // Where the passenger sits now, in the world.
+    glm::vec3 seatPosition() const;
 
 protected:
     void onStart() override;

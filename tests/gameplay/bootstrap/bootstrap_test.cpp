@@ -1,6 +1,7 @@
 // The scene start for the stored slot: panels, mission markers, the player, structures, look.
 #include "scenes/gameplay/gameplay_scene_fixture.h"
 
+#include "gameplay/boat_seat.h"
 #include "inventory/inventory.h"
 #include "inventory/item_on_object.h"
 #include "platform/kits/fps/camera_rig.h"
@@ -34,7 +35,11 @@ glm::vec2 across(const glm::vec3& position) { return {position.x, position.z}; }
 
 TEST_F(GamePlaySceneTest, ANewSlotStaysPutHidesTheStoryAfterTheDelayAndGetsOneApple) {
     start(0);
-    EXPECT_EQ(across(gc().PlayerObj->position()), missionStart(world, 0));
+    // The boat lies at the mission's start, with the player on its seat.
+    const dw::SceneObject* boat = world.find("Missions/Mission0/Boat");
+    ASSERT_NE(boat, nullptr);
+    EXPECT_EQ(across(boat->position()), missionStart(world, 0));
+    EXPECT_EQ(across(gc().PlayerObj->position()), across(boat->getComponent<BoatSeat>()->seatPosition()));
     EXPECT_TRUE(gc().Missions->child(0)->activeSelf());
     EXPECT_TRUE(shown(gc().Canvess));
     EXPECT_FALSE(shown(gc().AudioBirdVoice));

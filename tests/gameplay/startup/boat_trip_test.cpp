@@ -3,6 +3,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "gameplay/boat_seat.h"
 #include "gameplay/startup_video.h"
 #include "platform/kits/fps/walker.h"
 #include "platform/kits/waypoint/waypoint_mover.h"
@@ -42,7 +43,7 @@ TEST_F(BoatTripTest, ANewSlotSailsThePlayerAlongThePathOntoTheRocksAndWakesInThe
         const float distance = glm::distance(across(boat.position()), across(rocks));
         EXPECT_LT(distance, lastDistance) << "after " << 2 * (second + 1) << " s";
         lastDistance = distance;
-        EXPECT_LT(glm::distance(across(player.position()), across(boat.position())), 0.01f);
+        EXPECT_LT(glm::distance(across(player.position()), across(boat.getComponent<BoatSeat>()->seatPosition())), 0.01f);
     }
 
     int frames = 0;
