@@ -1,6 +1,7 @@
 // The pause menu's settings, the loading hints, the pause and story buttons, rating and links.
 #include "gameplay/game_controller.h"
 
+#include "frontend/settings_tables.h"
 #include "frontend/sound_manager.h"
 #include "gameplay/ads_interface.h"
 #include "persistence/slot_keys.h"
@@ -27,22 +28,6 @@ constexpr std::int32_t kBirdsFromMission = 4;
 constexpr float kRateCloseDelay = 0.25f;
 
 // The quality list's option elements and the level each applies.
-constexpr std::array<std::pair<std::string_view, std::int32_t>, 5> kQualityOptions{{
-    {"Item 0: Fast", 1},
-    {"Item 1: Simple", 2},
-    {"Item 2: Good", 3},
-    {"Item 3: Beautiful", 4},
-    {"Item 4: Fantastic", 5},
-}};
-
-constexpr std::array<std::string_view, 5> kHints{
-    "Hint:- Apple! Eat apple if you feel hungry on island. You can find Apple under green Bushes on ground.",
-    "Hint:- Coconut! quench your thirst by having yourself Coconut. You can get coconuts by cutting coconut trees.",
-    "Hint:- Wood!  Wood helps in Campfire and Storage Box. You find wood on ground or by cutting trees.",
-    "Hint:- Stone! With Stone you can make Wood-Axe, Pick-Axe, shelter and to make Box. Stone usually found near Big Rocks.",
-    "Hint:- Fiber! It helps to make ropes. Good source to find fiber is on open ground.",
-};
-
 void show(const dw::Ref<dw::SceneObject>& object, bool visible) {
     if (dw::SceneObject* target = object.get()) {
         target->setActive(visible);
@@ -118,7 +103,7 @@ void GameController::OnGraphicSetting() {
     }
     const dw::SceneObject* selected = dw::PointerInput::of(world()).selected();
     const std::string name = selected ? selected->name() : std::string();
-    for (const auto& [element, level] : kQualityOptions) {
+    for (const auto& [element, level] : frontend::kQualityOptions) {
         if (name == element) {
             world().display().qualityLevel = level;
             GlobalKeys::setInt("Graphic", level);
@@ -131,11 +116,11 @@ void GameController::OnGraphicSetting() {
 }
 
 void GameController::HintsLoading(std::int32_t val) {
-    if (val < 1 || val > static_cast<std::int32_t>(kHints.size())) {
+    if (val < 1 || val > static_cast<std::int32_t>(frontend::kLoadingHints.size())) {
         return;
     }
     if (dw::Text* hint = HintTextLoading.get()) {
-        hint->setText(std::string(kHints[static_cast<std::size_t>(val - 1)]));
+        hint->setText(std::string(frontend::kLoadingHints[static_cast<std::size_t>(val - 1)]));
     }
 }
 

@@ -1,7 +1,7 @@
 // The menu's opening steps, the music and the settings controls.
 #include "frontend/main_menu/main_menu_controller.h"
 
-#include "frontend/main_menu/settings_tables.h"
+#include "frontend/settings_tables.h"
 #include "frontend/sound_manager.h"
 #include "persistence/local_clock.h"
 #include "persistence/slot_keys.h"

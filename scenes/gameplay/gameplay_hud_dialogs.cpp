@@ -1,5 +1,9 @@
 // The HUD's dialogs: notices, pause with the settings, story, rating, task done, the task panel
 // with the help card, the save panel and the loading screen.
+#include <string>
+#include <vector>
+
+#include "frontend/settings_tables.h"
 #include "persistence/saved_game.h"
 #include "platform/ui/dropdown.h"
 #include "platform/ui/slider.h"
@@ -45,7 +49,7 @@ void buildSettings(HudMaker& make, dw::SceneObject& pause, GameController& c) {
     auto& quality = make.rect("dropdwn", pause, {0.0f, -140.0f}, {240.0f, 40.0f}).addComponent<dw::Dropdown>();
     quality.object().addComponent<dw::Image>().setColour(kHudPanel);
     quality.setCaptionText(&make.text("Label", quality.object(), {0.0f, 0.0f}, {220.0f, 36.0f}));
-    quality.setOptions({"Fast", "Simple", "Good", "Beautiful", "Fantastic"});
+    quality.setOptions(std::vector<std::string>(frontend::kQualityNames.begin(), frontend::kQualityNames.end()));
     quality.onValueChanged.subscribe([controller](int) {
         if (GameController* g = controller.get()) g->OnGraphicSetting();
     });

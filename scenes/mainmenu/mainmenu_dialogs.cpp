@@ -1,5 +1,5 @@
 // The menu's dialogs: settings, the daily spin, quitting, and the loading screen over everything.
-#include "frontend/main_menu/settings_tables.h"
+#include "frontend/settings_tables.h"
 #include "platform/ui/dropdown.h"
 #include "scenes/mainmenu/menu_maker.h"
 #include "scenes/mainmenu/slider_fill.h"

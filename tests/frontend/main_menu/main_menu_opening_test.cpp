@@ -1,7 +1,7 @@
 // What the menu shows and applies when it opens, and the settings controls.
 #include "tests/frontend/main_menu/menu_fixture.h"
 
-#include "frontend/main_menu/settings_tables.h"
+#include "frontend/settings_tables.h"
 #include "platform/ui/cursor_state.h"
 #include "platform/ui/dropdown.h"
 #include "world/stations/time_counter.h"
