@@ -10,6 +10,7 @@
 #include "platform/engine/world.h"
 #include "platform/ui/input_state.h"
 #include "platform/ui/pointer_input.h"
+#include "platform/ui/touch_input.h"
 
 namespace desktop {
 namespace {
@@ -173,6 +174,16 @@ bool SdlInput::handle(const SDL_Event& e) {
                             : e.type == SDL_FINGERUP   ? dw::PointerInput::Action::Kind::Up
                                                        : dw::PointerInput::Action::Kind::Move;
             pointer.post({kind, at, dw::PointerButton::Primary});
+            // Every finger, for gestures such as the two-finger zoom.
+            dw::TouchInput& fingers = dw::TouchInput::of(m_world);
+            const int finger = static_cast<int>(e.tfinger.fingerId);
+            if (e.type == SDL_FINGERDOWN) {
+                fingers.fingerDown(finger, at);
+            } else if (e.type == SDL_FINGERUP) {
+                fingers.fingerUp(finger, at);
+            } else {
+                fingers.fingerMove(finger, at);
+            }
             break;
         }
         case SDL_CONTROLLERDEVICEADDED:

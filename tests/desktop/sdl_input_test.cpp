@@ -13,6 +13,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/input_state.h"
 #include "platform/ui/layout_rect.h"
+#include "platform/ui/touch_input.h"
 #include "test_window.h"
 
 namespace desktop {
@@ -109,6 +110,29 @@ TEST_F(SdlInputTest, TheKeyMapAssetRenamesKeysAndMovesThePointerLockKey) {
     key(SDLK_ESCAPE, true);
     EXPECT_FALSE(window->pointerLocked());
     std::filesystem::remove_all(root);
+}
+
+TEST_F(SdlInputTest, EachFingerOfATouchScreenIsTrackedApart) {
+    const glm::vec2 drawable(window->drawableSize());
+    auto finger = [this](Uint32 type, SDL_FingerID id, float x, float y) {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.fingerId = id;
+        e.tfinger.x = x;
+        e.tfinger.y = y;
+        input->handle(e);
+    };
+    finger(SDL_FINGERDOWN, 1, 0.25f, 0.5f);
+    finger(SDL_FINGERDOWN, 2, 0.75f, 0.5f);
+    world.step();
+    const dw::TouchInput& touches = dw::TouchInput::of(world);
+    ASSERT_EQ(touches.touchCount(), 2);
+    EXPECT_EQ(touches.touches()[0].position, glm::vec2(0.25f * drawable.x, 0.5f * drawable.y));
+    EXPECT_EQ(touches.touches()[1].position, glm::vec2(0.75f * drawable.x, 0.5f * drawable.y));
+
+    finger(SDL_FINGERMOTION, 2, 0.5f, 0.25f);
+    world.step();
+    EXPECT_EQ(touches.touches()[1].position, glm::vec2(0.5f * drawable.x, 0.75f * drawable.y)) << "y grows upwards";
 }
 
 TEST_F(SdlInputTest, TheCloseRequestEndsTheLoop) {
