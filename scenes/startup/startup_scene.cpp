@@ -6,6 +6,7 @@
 #include "ads/ads_settings.h"
 #include "frontend/sound_manager.h"
 #include "frontend/startup/privcy_controller.h"
+#include "frontend/ui/logs_manager.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
@@ -92,6 +93,8 @@ void buildStartUpScene(dw::World& world) {
     // The ad controller starts its networks here, so that the first advert of the menu is ready;
     // it lives on through every later scene, and a second one removes itself.
     ads::makeAdsController(world);
+    // The release switch for the game's log; left on, the command line's level decides.
+    world.createObject("LogsManager").addComponent<LogsManager>();
 
     dw::SceneObject& root = world.createObject("PrivcyController");
     auto& controller = root.addComponent<PrivcyController>();
