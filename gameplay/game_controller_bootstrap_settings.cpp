@@ -1,6 +1,7 @@
 // The pause menu's settings, the loading hints, the pause and story buttons, rating and links.
 #include "gameplay/game_controller.h"
 
+#include "frontend/graphic_setting.h"
 #include "frontend/settings_tables.h"
 #include "frontend/sound_manager.h"
 #include "gameplay/ads_interface.h"
@@ -98,21 +99,7 @@ void GameController::OnControlSetting() {
 
 void GameController::OnGraphicSetting() {
     dw::Dropdown* quality = dropdwn.get();
-    if (!quality || !quality->object().activeInHierarchy()) {
-        return;
-    }
-    const dw::SceneObject* selected = dw::PointerInput::of(world()).selected();
-    const std::string name = selected ? selected->name() : std::string();
-    for (const auto& [element, level] : frontend::kQualityOptions) {
-        if (name == element) {
-            world().display().qualityLevel = level;
-            GlobalKeys::setInt("Graphic", level);
-            return;
-        }
-    }
-    const std::int32_t stored = GlobalKeys::getInt("Graphic");
-    world().display().qualityLevel = stored;
-    quality->setValueWithoutNotify(stored - 1);
+    if (quality && quality->object().activeInHierarchy()) frontend::applyGraphicChoice(world(), *quality);
 }
 
 void GameController::HintsLoading(std::int32_t val) {

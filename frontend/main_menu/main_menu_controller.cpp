@@ -1,6 +1,7 @@
 // The menu's opening steps, the music and the settings controls.
 #include "frontend/main_menu/main_menu_controller.h"
 
+#include "frontend/graphic_setting.h"
 #include "frontend/settings_tables.h"
 #include "frontend/sound_manager.h"
 #include "persistence/local_clock.h"
@@ -178,21 +179,7 @@ void MainMenuControllerComponent::onGraphicDlg(std::string_view action) {
 
 void MainMenuControllerComponent::OnGraphicSetting() {
     dw::Dropdown* quality = dropdwn.get();
-    if (!quality || !quality->object().activeInHierarchy()) {
-        return;
-    }
-    const dw::SceneObject* selected = dw::PointerInput::of(world()).selected();
-    const std::string name = selected ? selected->name() : std::string();
-    for (const auto& [element, level] : frontend::kQualityOptions) {
-        if (name == element) {
-            world().display().qualityLevel = level;
-            GlobalKeys::setInt("Graphic", level);
-            return;
-        }
-    }
-    const std::int32_t stored = GlobalKeys::getInt("Graphic");
-    world().display().qualityLevel = stored;
-    quality->setValueWithoutNotify(stored - 1);
+    if (quality && quality->object().activeInHierarchy()) frontend::applyGraphicChoice(world(), *quality);
 }
 
 void MainMenuControllerComponent::OnControlSetting() {
