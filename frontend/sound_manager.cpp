@@ -27,6 +27,11 @@ void SoundManager::DrinkingSoundfun() { playOnce(DrinkingSound); }
 void SoundManager::SpinnerRotationSound() { playOnce(Spinerroataion); }
 void SoundManager::SparkSoundfun() { playOnce(SparkSound); }
 
+dw::SoundSource* SoundManager::musicSource() {
+    SoundManager* registered = Instance.get();
+    return registered ? registered->audio_source.get() : nullptr;
+}
+
 dw::SoundSource* SoundManager::registeredSource(const char* operation) {
     SoundManager* registered = Instance.get();
     if (!registered) {

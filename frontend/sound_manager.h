@@ -30,6 +30,9 @@ public:
 
     // The manager that started last; absent until one has run its first frame.
     static dw::Ref<SoundManager> Instance;
+    // The registered manager's source, which the menus' music switches turn on and off; nullptr
+    // while no manager has registered.
+    static dw::SoundSource* musicSource();
 
     // Effects: once each, over the music, on this manager's source.
     void ButtonSound();

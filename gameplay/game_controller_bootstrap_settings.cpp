@@ -28,17 +28,12 @@ namespace {
 constexpr std::int32_t kBirdsFromMission = 4;
 constexpr float kRateCloseDelay = 0.25f;
 
-// The quality list's option elements and the level each applies.
 void show(const dw::Ref<dw::SceneObject>& object, bool visible) {
     if (dw::SceneObject* target = object.get()) {
         target->setActive(visible);
     }
 }
 
-dw::SoundSource* musicSource() {
-    SoundManager* manager = SoundManager::Instance.get();
-    return manager ? manager->audio_source.get() : nullptr;
-}
 } // namespace
 
 void GameController::setGamePlaySound() {
@@ -49,7 +44,7 @@ void GameController::setGamePlaySound() {
         if (manager) manager->StopGamePlaySound();
         return;
     }
-    if (dw::SoundSource* source = musicSource()) {
+    if (dw::SoundSource* source = SoundManager::musicSource()) {
         source->setEnabled(true);
     }
     if (manager) manager->StartGamePlaySound();
@@ -72,7 +67,7 @@ void GameController::SoundControl(std::string_view soundaction) {
             return;
         }
         const float volume = slider->value();
-        if (dw::SoundSource* source = musicSource()) {
+        if (dw::SoundSource* source = SoundManager::musicSource()) {
             source->setVolume(volume);
         }
         GlobalKeys::setFloat("Volume", volume);

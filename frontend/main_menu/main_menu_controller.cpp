@@ -40,10 +40,6 @@ void setSlider(const dw::Ref<dw::Slider>& slider, float value) {
     }
 }
 
-dw::SoundSource* musicSource() {
-    SoundManager* manager = SoundManager::Instance.get();
-    return manager ? manager->audio_source.get() : nullptr;
-}
 
 void freeCursor(dw::World& world) {
     dw::CursorState& cursor = dw::CursorState::of(world);
@@ -77,7 +73,7 @@ void MainMenuControllerComponent::onStart() {
     }
 
     const float volume = GlobalKeys::getFloat("Volume");
-    if (dw::SoundSource* source = musicSource()) {
+    if (dw::SoundSource* source = SoundManager::musicSource()) {
         source->setVolume(volume);
     }
     setSlider(Volumeslider, volume);
@@ -132,7 +128,7 @@ void MainMenuControllerComponent::setGamePlaySound() {
         setSlider(SoundHandler, 1.0f);
         return;
     }
-    if (dw::SoundSource* source = musicSource()) {
+    if (dw::SoundSource* source = SoundManager::musicSource()) {
         source->setEnabled(true);
     }
     if (manager) manager->StartGamePlaySound();
@@ -162,7 +158,7 @@ void MainMenuControllerComponent::SoundControl(std::string_view soundaction) {
             return;
         }
         const float volume = slider->value();
-        if (dw::SoundSource* source = musicSource()) {
+        if (dw::SoundSource* source = SoundManager::musicSource()) {
             source->setVolume(volume);
         }
         GlobalKeys::setFloat("Volume", volume);
