@@ -136,7 +136,11 @@ TEST_F(SqliteStoreTest, BackgroundCheckpointCopiesCommitsWithoutAFlush) {
     store->setInt("Mission1", 5);
     store->commitFrame();
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (rowsInMainFileFor(file(), "Mission1", m_scratch.path()) != 1 && std::chrono::steady_clock::now() < deadline) {
+    // The checkpointer counts a checkpoint after its pages are in the file, so wait for both.
+    auto copied = [&] {
+        return rowsInMainFileFor(file(), "Mission1", m_scratch.path()) == 1 && store->checkpointStats().checkpoints >= 1u;
+    };
+    while (!copied() && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     EXPECT_EQ(rowsInMainFileFor(file(), "Mission1", m_scratch.path()), 1);
