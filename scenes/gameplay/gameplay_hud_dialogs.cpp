@@ -65,7 +65,7 @@ void buildPanels(HudMaker& make, dw::SceneObject& canvas, GameController& c) {
     c.StoryPannelText->setWraps(true);
     c.StoryPannelText->setFontSize(22);
     make.button("Skip", story, {0.0f, -150.0f}, {300.0f, 60.0f}, [](GameController& g) { g.GernericFun("Skip"); });
-    dw::Text& tap = make.text("TapToContinue", story, {0.0f, -150.0f}, {300.0f, 60.0f});
+    dw::Text& tap = make.text("TapToContinue", story, {0.0f, -150.0f}, {300.0f, 60.0f}, "Continue");
     tap.setAlignment(dw::Alignment::MiddleCenter);
     tap.setColour(kHudInk);  // it sits on the light face of the skip button
     tap.setFontSize(24);
