@@ -40,6 +40,9 @@ void buildCreatures(dw::World& world, const dw::IslandLayout& layout, dw::SceneO
 // "PickupButton"), progress bars and message panels; after the island and the HUD.
 void buildStations(dw::World& world, GameController& controller);
 
+// A child at the parent's own place that glows with the shared model, unlit (flames, beacons).
+dw::SceneObject& glowingChild(dw::World& world, dw::SceneObject& parent, const char* name, const char* model);
+
 // A scene object with a shared model mesh, or none when the model name is unknown.
 dw::SceneObject& placeModel(dw::World& world, dw::SceneObject* parent, const char* name, const char* model,
                             const glm::vec3& position, float rotationDegrees = 0.0f, float scale = 1.0f);

@@ -27,6 +27,8 @@ Mesh fire();
 Mesh shelter();
 Mesh tanningRack();
 Mesh boat();
+// A yellow ring on the ground with a column of light: where a mission wants the player to go.
+Mesh beacon();
 Mesh player();
 Mesh partner();
 Mesh treeFar();

@@ -158,7 +158,7 @@ Mesh woodBoard() {
 
 Mesh screw() {
     MeshBuilder b;
-    const glm::vec4 steel = colour(205, 210, 215);
+    const glm::vec4 steel = colour(225, 185, 70);  // brass, to catch the eye on the sand
     cylinder(b, {0, 0.09f, -0.2f}, 0.04f, 0.04f, 0.4f, steel, {90, 0, 0}, 6);
     cylinder(b, {0, 0.09f, 0.2f}, 0.04f, 0.0f, 0.1f, steel, {90, 0, 0}, 6);
     cylinder(b, {0, 0.09f, -0.24f}, 0.09f, 0.09f, 0.05f, shade(steel, 0.9f), {90, 0, 0}, 8);

@@ -18,14 +18,6 @@ namespace {
 
 class GamePlayPlayTest : public GamePlaySceneTest {
 protected:
-    void SetUp() override {
-        GamePlaySceneTest::SetUp();
-        stations::resetClassValues();
-    }
-    void TearDown() override {
-        stations::resetClassValues();
-        GamePlaySceneTest::TearDown();
-    }
     dw::SceneObject& player() { return *gc().PlayerObj; }
     // Units of the named item across the stacks of the player's bag.
     std::int32_t unitsInBag(const std::string& name) {

@@ -36,6 +36,7 @@
 #include "platform/ui/text.h"
 #include "scenes/gameplay/gameplay_scene.h"
 #include "world/class_values.h"
+#include "world/stations/station_setup.h"
 
 namespace gameplay_test {
 
@@ -117,6 +118,7 @@ private:
         gameplay::resetClassValues();
         frontend::resetClassValues();
         world::resetClassValues();
+        stations::resetClassValues();
     }
     std::unique_ptr<dw::PreferenceStore> m_store;
     std::unique_ptr<dw::PlatformServices> m_services;
