@@ -122,7 +122,7 @@ public:
     dw::Ref<dw::SceneObject> TaskDlg;
     dw::Ref<dw::Image> HelpImage;
     dw::Ref<dw::Text> HelpText;
-    std::vector<dw::Ref<dw::Button>> CraftItems_Button;  // in recipe order
+    std::vector<dw::Ref<dw::Button>> CraftItems_Button;  // in gate order (craftButtonOrder)
 
     // --- Tools: scene references and state ---
     bool axeflag = false;

@@ -7,6 +7,7 @@
 #include "persistence/slot_keys.h"
 #include "platform/engine/log.h"
 #include "platform/engine/scene_object.h"
+#include "platform/kits/fps/player_vitals.h"
 #include "platform/services/platform_services.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
@@ -67,6 +68,8 @@ void GameController::mission2handlefunc() {
         canvas->setActive(false);
     }
     SlotKeys::setFloat("Hunger", kFull);
+    // The readout stores what the player's vitals say, so the meal goes there too.
+    if (dw::fps::PlayerVitals* vitals = fps.get()) vitals->setHungerPoints(0.0f);
     scheduleCall("UpdateInventoryUser", kUpdateInventoryDelay, [this] { UpdateInventoryUser(); });
     EndResultNextMission();
     SlotKeys::setInt("Mission", SlotKeys::getInt("Mission") + 1);
@@ -81,6 +84,7 @@ void GameController::mission3handlefunc() {
         canvas->setActive(false);
     }
     SlotKeys::setFloat("Thirst", kFull);
+    if (dw::fps::PlayerVitals* vitals = fps.get()) vitals->setThirstPoints(0.0f);
     scheduleCall("UpdateInventoryUser", kUpdateInventoryDelay, [this] { UpdateInventoryUser(); });
     EndResultNextMission();
     SlotKeys::setInt("Mission", SlotKeys::getInt("Mission") + 1);
@@ -93,8 +97,13 @@ void GameController::OpenTaskDone() {
         dw::log::info("GameController: the task of this visit is already done; ignoring another completion");
         return;
     }
-    m_taskDone = true;
     const std::int32_t mission = SlotKeys::getInt("Mission");
+    // The last mission ends on the screw goal, which keeps the number; nothing lies beyond it.
+    if (mission >= gameplay::kLastMission) {
+        dw::log::info("GameController: mission {} is the last; a task completion does not move it on", mission);
+        return;
+    }
+    m_taskDone = true;
     if (dw::hasActiveServices()) {
         dw::services().analytics().send(std::to_string(MainMenuController::slotvalue) + "Level" +
                                         std::to_string(mission));

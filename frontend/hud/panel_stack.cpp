@@ -50,7 +50,9 @@ void PanelStack::onUpdate() {
     if (!input.wasPressedThisFrame(backKey)) return;
     if (anyOpen()) {
         closeTop();
-    } else if (pause) {
+    } else if (pause && !m_lastTop) {
+        // A panel open at the end of the last frame was what this Escape was for, even when
+        // another handler of the key has closed it already.
         pause();
     }
 }

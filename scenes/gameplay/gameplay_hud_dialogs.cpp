@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "frontend/settings_tables.h"
+#include "gameplay/close_on_key.h"
 #include "persistence/saved_game.h"
 #include "platform/ui/dropdown.h"
 #include "platform/ui/slider.h"
@@ -118,10 +119,11 @@ void buildPanels(HudMaker& make, dw::SceneObject& canvas, GameController& c) {
     c.HelpImage = &make.image("HelpImage", help, {0.0f, 80.0f}, {200.0f, 200.0f});
     c.HelpText = &make.text("HelpText", help, {0.0f, -120.0f}, {560.0f, 120.0f});
     c.HelpText->setWraps(true);
-    // The card opens by itself at a first pickup; this is how it goes away again.
-    make.label(make.button("CloseHelp", help, {0.0f, -175.0f}, {160.0f, 44.0f}, [](GameController& g) {
+    // The card opens by itself at a first pickup, over the crafting panel: it must close again.
+    make.label(make.button("CloseHelp", help, {270.0f, 170.0f}, {50.0f, 50.0f}, [](GameController& g) {
         if (dw::SceneObject* card = g.HelpDialoug.get()) card->setActive(false);
-    }), "Got it");
+    }), "X");
+    help.addComponent<CloseOnKey>();
 }
 
 void buildLoading(HudMaker& make, dw::SceneObject& canvas, GameController& c) {
