@@ -14,7 +14,6 @@
 #include "inventory/player/player_inventory.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/world.h"
-#include "platform/kits/fps/player_attack.h"
 #include "platform/kits/fps/player_vitals.h"
 #include "platform/ui/button.h"
 #include "platform/ui/dropdown.h"
@@ -123,10 +122,8 @@ void buildToolbar(HudMaker& make, dw::SceneObject& controls, GameController& c) 
                                      [](GameController& g) { g.BarController(); });
     make.image("Arrow", toggle.object(), {0.0f, 0.0f}, {30.0f, 30.0f}).setCatchesHits(false);
 
-    dw::Button& fire = make.button("Button-Fire", controls, {560.0f, -260.0f}, {110.0f, 110.0f}, [](GameController& g) {
-        dw::SceneObject* player = g.PlayerObj.get();
-        if (auto* attack = player ? player->getComponent<dw::fps::PlayerAttack>() : nullptr) attack->attack();
-    });
+    // Its touch button holds the attack key, which swings for as long as it is held.
+    dw::Button& fire = make.button("Button-Fire", controls, {560.0f, -260.0f}, {110.0f, 110.0f}, [](GameController&) {});
     const std::pair<const char*, const char*> icons[] = {
         {"HandIcon", ""}, {"KnifeIcon", "Knife"}, {"BowIcon", "Bow"},
         {"AxeIcon", "Axe"}, {"PickAxeIcon", "PickAxe"},
@@ -171,6 +168,12 @@ void buildPickup(HudMaker& make, dw::SceneObject& controls, GameController& c) {
             reach->PickItemsFromGround();
         }
     });
+    dw::Image& hand = make.image("Icon", pickup.object(), {0.0f, 10.0f}, {46.0f, 46.0f}, "Items/Fiber");
+    hand.setCatchesHits(false);
+    dw::Text& caption = make.text("Label", pickup.object(), {0.0f, -28.0f}, {90.0f, 26.0f}, "Pick up");
+    caption.setAlignment(dw::Alignment::MiddleCenter);
+    caption.setColour(kHudInk);
+    caption.setFontSize(15);
     pickup.object().setActive(false);
     c.Pickup_Button = &pickup.object();
     c.PickUpButton = &pickup.object();

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "frontend/settings_tables.h"
-#include "gameplay/close_on_key.h"
 #include "persistence/saved_game.h"
 #include "platform/ui/dropdown.h"
 #include "platform/ui/slider.h"
@@ -123,7 +122,6 @@ void buildPanels(HudMaker& make, dw::SceneObject& canvas, GameController& c) {
     make.label(make.button("CloseHelp", help, {270.0f, 170.0f}, {50.0f, 50.0f}, [](GameController& g) {
         if (dw::SceneObject* card = g.HelpDialoug.get()) card->setActive(false);
     }), "X");
-    help.addComponent<CloseOnKey>();
 }
 
 void buildLoading(HudMaker& make, dw::SceneObject& canvas, GameController& c) {

@@ -40,6 +40,10 @@ void buildCreatures(dw::World& world, const dw::IslandLayout& layout, dw::SceneO
 // "PickupButton"), progress bars and message panels; after the island and the HUD.
 void buildStations(dw::World& world, GameController& controller);
 
+// Desktop play on the HUD: touch controls that step aside, the crosshair and interaction prompt,
+// the panels that free the pointer and close on Escape, key shortcuts. After the stations.
+void buildDesktopPlay(dw::World& world, GameController& controller);
+
 // A child at the parent's own place that glows with the shared model, unlit (flames, beacons).
 dw::SceneObject& glowingChild(dw::World& world, dw::SceneObject& parent, const char* name, const char* model);
 
