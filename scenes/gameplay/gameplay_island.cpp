@@ -15,6 +15,7 @@
 #include "scenes/gameplay/gameplay_parts.h"
 #include "scenes/layout/island_layout.h"
 #include "world/harvest/attach_harvesting.h"
+#include "world/scripted/rotate_script.h"
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -121,7 +122,12 @@ dw::SceneObject& structure(dw::World& world, const char* name, const char* model
 // A place the mission sends the player to: a beacon seen from afar, and the marker the map draws
 // (yellow, as the mission texts say).
 void markDestination(dw::World& world, dw::SceneObject& place) {
-    glowingChild(world, place, "Beacon", "Beacon");
+    dw::SceneObject& beacon = glowingChild(world, place, "Beacon", "Beacon");
+    // Its crown turns, so the place catches the eye.
+    dw::SceneObject& crown = glowingChild(world, beacon, "Crown", "Fire");
+    crown.setLocalPosition({0.0f, 13.2f, 0.0f});
+    crown.setLocalRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(1.0f, 0.0f, 0.0f)));
+    crown.addComponent<RotateScript>();
     dw::SceneObject& marker = world.createObject("MinimapMarker", &place);
     marker.setTag("MinimapMarker");
     marker.setLocalPosition({0.0f, 3.0f, 0.0f});

@@ -44,6 +44,11 @@ void buildStations(dw::World& world, GameController& controller);
 // the panels that free the pointer and close on Escape, key shortcuts. After the stations.
 void buildDesktopPlay(dw::World& world, GameController& controller);
 
+// The smaller pieces of play: pause and failure dialogs, rewarded offers, toasts, the frame-time
+// readout, blood on damage, aim assist, animal culling, the shipwreck's rope and plank. After the
+// stations, before the desktop play.
+void buildPieces(dw::World& world, const dw::IslandLayout& layout, GameController& controller);
+
 // A child at the parent's own place that glows with the shared model, unlit (flames, beacons).
 dw::SceneObject& glowingChild(dw::World& world, dw::SceneObject& parent, const char* name, const char* model);
 

@@ -36,6 +36,7 @@ Mesh palmFar();
 Mesh bushFar();
 Mesh rockFar();
 Mesh fibrePlant();  // the plant fibre is picked from
+Mesh rubble();      // what is left of a broken rock for a while
 
 // Items on the ground, named by the items' model paths ("Pickups/Apple").
 Mesh apple();

@@ -297,4 +297,16 @@ Mesh expeditionBackpack() {
     return b.build("Pickups/Expedition Backpack");
 }
 
+Mesh rubble() {
+    MeshBuilder b;
+    for (int i = 0; i < 7; ++i) {
+        const float a = kTau * static_cast<float>(i) / 7.0f;
+        const float r = 0.35f + 0.25f * static_cast<float>(i % 3);
+        const float size = 0.12f + 0.04f * static_cast<float>(i % 2);
+        ball(b, {std::cos(a) * r, size * 0.7f, std::sin(a) * r}, {size, size * 0.7f, size * 0.9f},
+             shade(colour(135, 132, 125), 0.85f + 0.05f * static_cast<float>(i % 3)), 2, 5);
+    }
+    return b.build("Rubble");
+}
+
 } // namespace world::models

@@ -19,17 +19,6 @@ namespace {
 class GamePlayPlayTest : public GamePlaySceneTest {
 protected:
     dw::SceneObject& player() { return *gc().PlayerObj; }
-    // Units of the named item across the stacks of the player's bag.
-    std::int32_t unitsInBag(const std::string& name) {
-        std::int32_t units = 0;
-        for (dw::SceneObject* slot : gc()._inventory->slots()) {
-            ItemOnObject* holder = Inventory::itemIn(*slot);
-            if (holder && holder->item && !holder->object().isDestroyPending() && holder->item->itemName == name) {
-                units += holder->item->itemValue;
-            }
-        }
-        return units;
-    }
     std::int32_t countInBag(std::int32_t (GameController::*tally)) {
         gc().CountTotalitems();
         const std::int32_t count = gc().*tally;
