@@ -1,6 +1,7 @@
 // Desktop play on the HUD: the touch controls step aside for a keyboard, mouse or pad; a
 // crosshair and the interaction prompt; the panels that free the pointer and close on Escape;
 // the keys for the map and the task panel.
+#include "frontend/control_settings.h"
 #include "frontend/hud/interaction_prompt.h"
 #include "frontend/hud/key_shortcuts.h"
 #include "frontend/hud/panel_stack.h"
@@ -9,6 +10,7 @@
 #include "inventory/storage/storage_inventory.h"
 #include "platform/engine/log.h"
 #include "platform/kits/touch/touch_only.h"
+#include "scenes/common/controls_panel_builder.h"
 #include "scenes/gameplay/gameplay_hud_maker.h"
 #include "scenes/gameplay/gameplay_parts.h"
 
@@ -74,6 +76,7 @@ void buildPanels(dw::World& world, dw::SceneObject& canvas, GameController& c) {
     auto path = [&world](std::string_view at) { return below(world, at); };
     // Topmost first, as the canvas draws them.
     stack.panels = {
+        {path("Canvas/ControlsDlg"), path("Canvas/ControlsDlg/Done")},
         {path("Canvas/SavePanel"), path("Canvas/SavePanel/CloseSave")},
         {path("Canvas/TaskDoneDlg"), nullptr},
         {path("Canvas/RateUsDialoug"), nullptr},
@@ -160,6 +163,8 @@ void buildDesktopPlay(dw::World& world, GameController& controller) {
         return;
     }
     HudMaker make(world, controller);
+    buildControlsPanel(world, *canvas, kHudLook);
+    frontend::ControlSettings::load().apply(world);
     for (std::string_view path : {"Canvas/Canvess/Joystick-Walk-Region", "Canvas/Canvess/Look-TrackPad",
                                   "Canvas/Canvess/Button-Fire", "Canvas/Canvess/Button-Jump",
                                   "Canvas/Canvess/Pickup_Button", "Canvas/Canvess/JumpArrowTutorial"}) {

@@ -31,6 +31,10 @@ void buildSettings(HudMaker& make, dw::SceneObject& pause, GameController& c) {
     make.label(make.button("SaveGame", pause, {175.0f, 160.0f}, {120.0f, 50.0f}, [](GameController& g) {
         if (dw::SceneObject* panel = g.world().findIncludingHidden("Canvas/SavePanel")) panel->setActive(true);
     }), "Save");
+    // Mouse, view and subtitles, in their own panel over this one (built with the other panels).
+    make.label(make.button("Controls", pause, {175.0f, 100.0f}, {120.0f, 50.0f}, [](GameController& g) {
+        if (dw::SceneObject* panel = g.world().findIncludingHidden("Canvas/ControlsDlg")) panel->setActive(true);
+    }), "Controls");
     make.label(make.button("SoundOn", pause, {-60.0f, 40.0f}, {100.0f, 50.0f}, [](GameController& g) { g.SoundControl("On"); }), "Sound on");
     make.label(make.button("SoundOff", pause, {60.0f, 40.0f}, {100.0f, 50.0f}, [](GameController& g) { g.SoundControl("Off"); }), "Sound off");
     dw::Ref<GameController> controller = &c;
