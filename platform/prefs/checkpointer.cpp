@@ -2,8 +2,9 @@
 
 #include "platform/prefs/store_file.h"
 
+#include "platform/engine/log.h"
+
 #include <sqlite3.h>
-#include <spdlog/spdlog.h>
 
 #include <string>
 
@@ -22,7 +23,7 @@ std::unique_ptr<Checkpointer> Checkpointer::start(const std::filesystem::path& p
     const int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     SqliteConnection db(raw);
     if (rc != SQLITE_OK) {
-        spdlog::error("prefs: cannot open a second connection to {} for checkpoints: {}", path.string(),
+        log::error("prefs: cannot open a second connection to {} for checkpoints: {}", path.string(),
                       raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc));
         return nullptr;
     }
@@ -126,7 +127,7 @@ bool Checkpointer::checkpoint(bool forFlush) {
         ++m_stats.checkpoints;
     }
     if (m_failing) {
-        spdlog::info("prefs: checkpoints work again");
+        log::info("prefs: checkpoints work again");
         m_failing = false;
     }
     if (complete) {
@@ -179,7 +180,7 @@ void Checkpointer::noteFailure(const char* what, int rc) {
         ++m_stats.failures;
     }
     if (!m_failing) {
-        spdlog::error("prefs: background {} failed: {} ({}); retrying every interval", what, sqlite3_errmsg(m_db.get()),
+        log::error("prefs: background {} failed: {} ({}); retrying every interval", what, sqlite3_errmsg(m_db.get()),
                       sqlite3_errstr(rc));
         m_failing = true;
     }

@@ -111,7 +111,7 @@ void runWriter(const fs::path& dataDir, int reportFd, std::chrono::milliseconds 
     struct stat report {};
     if (::fstat(reportFd, &report) != 0 || !S_ISFIFO(report.st_mode)) std::_Exit(5); // never write reports into a file
     auto store = SqlitePreferenceStore::open(dataDir / "prefs.sqlite3", {checkpointInterval});
-    if (!store) std::_Exit(3);
+    if (!store->isWritingToFile()) std::_Exit(3);
     for (std::int32_t n = store->getInt("frame") + 1;; ++n) {
         writeFrame(*store, n);
         store->commitFrame();
@@ -128,7 +128,7 @@ std::string verify(const fs::path& dataDir, std::int32_t lastReported, MemoryPre
     if (integrity != "ok") return "integrity check: " + integrity;
 
     auto store = SqlitePreferenceStore::open(file);
-    if (!store) return "the store does not open";
+    if (!store->isWritingToFile()) return "the store does not open for writing: " + store->savingProblem();
     if (anythingMovedAside(dataDir)) return "the store was moved aside as invalid";
     const std::int32_t found = store->getInt("frame");
     // The writer may have committed one frame more than it got to report.
