@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/save_notice.h"
 #include "app/scene_registry.h"
 #include "ads/ads_settings.h"
 #include "persistence/data_storage.h"
@@ -107,6 +108,7 @@ int runGame(const GameOptions& options, const std::function<bool()>& stopRequest
     dw::World world(options.seed);
     InstalledServices services(world, serviceOptions(options, dataDir));
     world.addFrameEndHook([] { dw::prefs().commitFrame(); });
+    installSaveProblemNotice(world);
     registerScenes(world.scenes());
 
     dw::HeadlessRenderer headlessRenderer;
