@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/frame_end_saving.h"
 #include "app/save_notice.h"
 #include "app/scene_registry.h"
 #include "ads/ads_settings.h"
@@ -107,7 +108,8 @@ int runGame(const GameOptions& options, const std::function<bool()>& stopRequest
 
     dw::World world(options.seed);
     InstalledServices services(world, serviceOptions(options, dataDir));
-    world.addFrameEndHook([] { dw::prefs().commitFrame(); });
+    FrameEndSaving saving(world);
+    world.addFrameEndHook([&saving] { saving.atFrameEnd(); });
     installSaveProblemNotice(world);
     registerScenes(world.scenes());
 
@@ -135,6 +137,7 @@ int runGame(const GameOptions& options, const std::function<bool()>& stopRequest
         desktop::DesktopOptions window;
         if (options.frames) window.frames = *options.frames;
         window.screenshot = options.screenshot;
+        window.onBackground = [&saving] { saving.noteBackgrounded(); };
         return desktop::runWindowed(world, window, stopRequested);
     }
 #else

@@ -31,6 +31,13 @@ int runHeadlessInstead(dw::World& world, const DesktopOptions& options, const st
     return 0;
 }
 
+bool goesToTheBackground(const SDL_Event& event) {
+    if (event.type == SDL_APP_WILLENTERBACKGROUND) return true;
+    if (event.type != SDL_WINDOWEVENT) return false;
+    const auto what = event.window.event;
+    return what == SDL_WINDOWEVENT_FOCUS_LOST || what == SDL_WINDOWEVENT_MINIMIZED || what == SDL_WINDOWEVENT_HIDDEN;
+}
+
 } // namespace
 
 int runWindowed(dw::World& world, const DesktopOptions& options, const std::function<bool()>& stopRequested) {
@@ -81,7 +88,10 @@ int runWindowed(dw::World& world, const DesktopOptions& options, const std::func
         if (options.frames >= 0 && frame >= options.frames) break;
         input.beginFrame();
         SDL_Event event;
-        while (SDL_PollEvent(&event)) open = input.handle(event) && open;
+        while (SDL_PollEvent(&event)) {
+            open = input.handle(event) && open;
+            if (options.onBackground && goesToTheBackground(event)) options.onBackground();
+        }
         const auto now = Clock::now();
         float dt = std::chrono::duration<float>(now - last).count();
         last = now;

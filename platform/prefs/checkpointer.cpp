@@ -8,6 +8,9 @@
 
 #include <string>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace dw {
 
 namespace {
@@ -33,11 +36,12 @@ std::unique_ptr<Checkpointer> Checkpointer::start(const std::filesystem::path& p
     execute(raw, "PRAGMA synchronous = NORMAL");
     sqlite3_wal_autocheckpoint(raw, 0);
     sqlite3_busy_timeout(raw, 1000);
-    return std::unique_ptr<Checkpointer>(new Checkpointer(std::move(db), interval, commits));
+    return std::unique_ptr<Checkpointer>(new Checkpointer(std::move(db), path.string() + "-wal", interval, commits));
 }
 
-Checkpointer::Checkpointer(SqliteConnection db, std::chrono::milliseconds interval, const std::atomic<std::uint64_t>& commits)
-    : m_db(std::move(db)), m_interval(interval), m_commits(commits), m_thread([this] { run(); }) {}
+Checkpointer::Checkpointer(SqliteConnection db, std::filesystem::path log, std::chrono::milliseconds interval,
+                           const std::atomic<std::uint64_t>& commits)
+    : m_db(std::move(db)), m_log(std::move(log)), m_interval(interval), m_commits(commits), m_thread([this] { run(); }) {}
 
 Checkpointer::~Checkpointer() {
     {
@@ -54,6 +58,12 @@ bool Checkpointer::makeDurable() {
     m_wake.notify_all();
     m_served.wait(lock, [&] { return m_flushesServed >= ticket; });
     return m_lastFlushOk;
+}
+
+void Checkpointer::waitUntilCommitsAllowed() const {
+    while (holdsCommits()) {
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
 }
 
 Checkpointer::Stats Checkpointer::stats() const {
@@ -86,6 +96,7 @@ void Checkpointer::run() {
             restartLog();
             m_restartDue = false;
         }
+        m_holdCommits.store(false, std::memory_order_release);
         lock.lock();
         if (!forFlush) {
             due += m_interval;
@@ -105,6 +116,10 @@ bool Checkpointer::checkpoint(bool forFlush) {
     if (!forFlush) {
         commits = waitForFrameEnd(commits);
     }
+    // The checkpoint's first step syncs the log. Done here, before commits are held, it leaves
+    // the checkpoint itself little to wait for.
+    syncLog();
+    m_holdCommits.store(true, std::memory_order_release);
     // A flush waits for everything (the game is blocked in flush, so nothing competes); the
     // periodic checkpoint takes what it can without ever making the game's commit wait, unless
     // commits have kept it from finishing for so long that the log is growing out of bounds.
@@ -172,6 +187,14 @@ void Checkpointer::restartLog() {
     }
     std::lock_guard lock(m_mutex);
     ++m_stats.logRestarts;
+}
+
+void Checkpointer::syncLog() const {
+    const int fd = ::open(m_log.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fdatasync(fd);
+        ::close(fd);
+    }
 }
 
 void Checkpointer::noteFailure(const char* what, int rc) {

@@ -11,25 +11,35 @@
 
 namespace dw {
 
+struct BusyWait {
+    std::uint64_t waits = 0;
+    std::chrono::steady_clock::time_point since{};
+};
+
 namespace {
 
-// The only lock the game's commit can meet is the checkpointer's one-page write that restarts the
-// log, which holds it for one sync. Wait in steps far finer than SQLite's default 1 ms sleeps;
-// give up after about a quarter of a second and retry at the next frame end.
-constexpr int kBusyYields = 64;
-constexpr int kBusyAttempts = 2000;
+// The only lock the game's commit can meet is the checkpointer's: the write that restarts the log
+// holds it for one sync, which may take milliseconds. Rather than stall the frame, the commit
+// gives up after a fraction of a millisecond and its changes wait in memory for the next frame
+// end; the checkpointer lets go long before then.
+constexpr auto kGiveUpAfter = std::chrono::microseconds(200);
 
-int waitBriefly(void* waits, int attempts) {
+int waitBriefly(void* context, int attempts) {
+    auto& wait = *static_cast<BusyWait*>(context);
+    const auto now = std::chrono::steady_clock::now();
     if (attempts == 0) {
-        ++*static_cast<std::uint64_t*>(waits);
+        ++wait.waits;
+        wait.since = now;
     }
-    if (attempts >= kBusyAttempts) {
+    if (now - wait.since >= kGiveUpAfter) {
         return 0;
     }
-    if (attempts < kBusyYields) {
-        std::this_thread::yield();
-    } else {
-        std::this_thread::sleep_for(std::chrono::microseconds(50));
+    // Spin rather than yield: on a busy machine a yield can hand the core away for a whole
+    // time slice, milliseconds, far longer than the lock is held.
+    for (int i = 0; i < 64; ++i) {
+#if defined(__x86_64__) || defined(__i386__)
+        __builtin_ia32_pause();
+#endif
     }
     return 1;
 }
@@ -87,7 +97,7 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::open(const std::fi
 }
 
 SqlitePreferenceStore::SqlitePreferenceStore(const std::filesystem::path& file, const Options& options)
-    : m_file(file), m_options(options) {}
+    : m_file(file), m_options(options), m_busy(std::make_unique<BusyWait>()) {}
 
 bool SqlitePreferenceStore::attach(SqliteConnection db) {
     m_db = std::move(db);
@@ -95,7 +105,7 @@ bool SqlitePreferenceStore::attach(SqliteConnection db) {
     // Commits go to the log unsynced; only checkpoints sync, and those run on the checkpointer.
     execute(raw, "PRAGMA synchronous = NORMAL");
     sqlite3_wal_autocheckpoint(raw, 0);
-    sqlite3_busy_handler(raw, waitBriefly, &m_lockWaits);
+    sqlite3_busy_handler(raw, waitBriefly, m_busy.get());
     if (!prepare()) {
         m_db.reset();
         m_problem = "it cannot be prepared for writing";
@@ -183,8 +193,15 @@ bool SqlitePreferenceStore::prepare() {
 }
 
 SqlitePreferenceStore::~SqlitePreferenceStore() {
-    commitFrame();
+    commitNow();
     m_checkpointer.reset();
+}
+
+void SqlitePreferenceStore::commitNow() {
+    if (m_checkpointer) {
+        m_checkpointer->waitUntilCommitsAllowed();
+    }
+    commitFrame();
 }
 
 void SqlitePreferenceStore::commitFrame() {
@@ -196,6 +213,10 @@ void SqlitePreferenceStore::commitFrame() {
     }
     if (!map().hasChanges()) {
         checkpointIfDue();
+        return;
+    }
+    if (m_checkpointer && m_checkpointer->holdsCommits()) {
+        ++m_deferredCommits;
         return;
     }
     std::string failedKey;
@@ -217,6 +238,10 @@ void SqlitePreferenceStore::commitFrame() {
     const int systemError = sqlite3_system_errno(m_db.get());
     if (!sqlite3_get_autocommit(m_db.get())) {
         run(m_rollback.get());
+    }
+    if ((rc & 0xff) == SQLITE_BUSY) {
+        ++m_deferredCommits; // the checkpointer holds the lock for a moment: nothing is wrong
+        return;
     }
     reportFailure(failedKey, describeStoreFailure(m_file, rc, systemError, message), message);
 }
@@ -279,7 +304,7 @@ void SqlitePreferenceStore::reportFailure(const std::string& failedKey, std::str
 }
 
 void SqlitePreferenceStore::flush() {
-    commitFrame();
+    commitNow();
     if (!m_db) {
         return; // already reported: nothing reaches the file until it opens
     }
@@ -327,6 +352,10 @@ std::string SqlitePreferenceStore::savingProblem() const {
         return m_problem;
     }
     return m_failing ? m_commitProblem : std::string();
+}
+
+std::uint64_t SqlitePreferenceStore::lockWaits() const {
+    return m_busy->waits;
 }
 
 Checkpointer::Stats SqlitePreferenceStore::checkpointStats() const {

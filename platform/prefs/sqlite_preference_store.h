@@ -14,6 +14,7 @@
 namespace dw {
 
 struct StoreOpening;
+struct BusyWait;
 
 // The store on an SQLite file. Reads and writes go to memory; commitFrame() writes the frame's
 // changed keys in one transaction to the write-ahead log without syncing it, so a crash of the
@@ -55,7 +56,10 @@ public:
     bool isWritingToFile() const { return m_db != nullptr; }
     Checkpointer::Stats checkpointStats() const;
     // Commits that found the checkpointer holding the write lock and had to wait for it.
-    std::uint64_t lockWaits() const { return m_lockWaits; }
+    std::uint64_t lockWaits() const;
+    // Commits that gave up waiting or were held back by the checkpointer; their changes went with
+    // the next frame end's commit.
+    std::uint64_t deferredCommits() const { return m_deferredCommits; }
 
 private:
     SqlitePreferenceStore(const std::filesystem::path& file, const Options& options);
@@ -63,6 +67,8 @@ private:
     bool prepare();
     void cannotWrite(const StoreOpening& opening);
     void retryFile();
+    // Commits even while the checkpointer holds commits back, waiting for it.
+    void commitNow();
     int writeChanges(std::string& failedKey);
     void reportFailure(const std::string& failedKey, std::string problem, const std::string& message);
     void checkpointIfDue();
@@ -78,7 +84,8 @@ private:
     SqliteStatement m_delete;
     SqliteStatement m_deleteAll;
     std::atomic<std::uint64_t> m_commits{0};
-    std::uint64_t m_lockWaits = 0;
+    std::unique_ptr<BusyWait> m_busy; // the busy handler's state: its address must not move
+    std::uint64_t m_deferredCommits = 0;
     std::unique_ptr<Checkpointer> m_checkpointer;
     // Checkpoints on this thread, when there is no checkpointer.
     std::chrono::steady_clock::time_point m_nextCheckpoint{};

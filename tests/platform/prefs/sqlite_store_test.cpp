@@ -567,5 +567,36 @@ TEST_F(SqliteStoreTest, WithoutTheCheckpointerAFrameEndCheckpointsEveryInterval)
     EXPECT_EQ(rowsInMainFileFor(file(), "Health1", m_scratch.path()), 1);
 }
 
+// The lock another connection holds (in play, the checkpointer's, for one sync) must never stall
+// the frame: the commit gives up, says nothing, and its changes go with the next frame end.
+TEST_F(SqliteStoreTest, ACommitThatMeetsTheLockLandsAtTheNextFrameEnd) {
+    auto store = open();
+    store->setInt("Mission1", 1);
+    store->commitFrame();
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    test::LogCapture log;
+    store->setInt("Mission1", 2);
+    store->setString("DataInventory1", "{\"Items\":[]}");
+    store->commitFrame();
+    EXPECT_EQ(store->deferredCommits(), 1u);
+    EXPECT_TRUE(store->hasUnsavedChanges());
+    EXPECT_EQ(store->savingProblem(), "");
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+
+    store->setInt("Health1", 40);
+    store->commitFrame();
+    EXPECT_FALSE(store->hasUnsavedChanges());
+    EXPECT_EQ(log.count(log::Level::Error), 0) << log.errors();
+    EXPECT_EQ(rowsFor(file(), "DataInventory1"), 1);
+    store.reset();
+    auto reopened = open();
+    EXPECT_EQ(reopened->getInt("Mission1"), 2);
+    EXPECT_EQ(reopened->getInt("Health1"), 40);
+}
+
 } // namespace
 } // namespace dw
