@@ -42,6 +42,8 @@ public:
 
     // The game's name for an SDL key, or empty for keys the game does not know.
     static std::string keyName(int sdlKeycode);
+    // The other way round: the SDL key for a game key name, SDLK_UNKNOWN (0) for none.
+    static int keycode(const std::string& name);
 
 private:
     glm::vec2 toScreen(glm::vec2 windowPoint) const;  // interface pixels, y up
