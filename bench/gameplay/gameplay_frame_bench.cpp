@@ -18,7 +18,7 @@
 #include "platform/physics/primitive_colliders.h"
 #include "platform/prefs/preference_store.h"
 #include "platform/render/mesh_component.h"
-#include "platform/render/models.h"
+#include "world/models/models.h"
 #include "scenes/gameplay/gameplay_scene.h"
 #include "scenes/layout/island_layout.h"
 
@@ -64,7 +64,7 @@ private:
             dw::SceneObject& tree = extra.world().createObject("Tree", &extra);
             tree.setTag("Wood");
             tree.setPosition({x, layout->heightAt(x, z), z});
-            tree.addComponent<dw::MeshComponent>(dw::models::shared("Tree"), dw::Material{});
+            tree.addComponent<dw::MeshComponent>(world::models::shared("Tree"), dw::Material{});
             auto& solid = tree.addComponent<dw::CapsuleCollider>();
             solid.setRadius(0.6f);
             solid.setHeight(4.0f);
@@ -76,7 +76,7 @@ private:
             const float z = home.z + static_cast<float>((i * 29) % 40) - 20.0f;
             dw::SceneObject& animal = world.createObject(kinds[i % 3], &extra);
             animal.setPosition({x, layout->heightAt(x, z), z});
-            animal.addComponent<dw::MeshComponent>(dw::models::shared(i % 3 == 0 ? "Rabbit" : i % 3 == 1 ? "Deer" : "Wolf"),
+            animal.addComponent<dw::MeshComponent>(world::models::shared(i % 3 == 0 ? "Rabbit" : i % 3 == 1 ? "Deer" : "Wolf"),
                                                    dw::Material{});
             auto& creature = animal.addComponent<dw::fps::Creature>();
             creature.temper = i % 3 == 2 ? dw::fps::CreatureTemper::Predator : dw::fps::CreatureTemper::Prey;

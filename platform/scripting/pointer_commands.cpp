@@ -129,16 +129,6 @@ ScriptResult ScriptSession::mouse(const Line& line) {
     return ScriptResult::Passed;
 }
 
-// look DX DY: one frame of mouse look, right and up positive, in the units the game reads.
-ScriptResult ScriptSession::look(const Line& line) {
-    const auto dx = line.size() == 3 ? parseFloat(line.word(1)) : std::nullopt;
-    const auto dy = line.size() == 3 ? parseFloat(line.word(2)) : std::nullopt;
-    if (!dx || !dy) return usage(line, "look DX DY");
-    InputState::of(m_world).addLookDelta({*dx, *dy});
-    step(1);
-    return ScriptResult::Passed;
-}
-
 ScriptResult ScriptSession::key(const Line& line) {
     if (line.size() < 2 || line.size() > 3) return usage(line, "key NAME [down|up]");
     InputState& input = InputState::of(m_world);

@@ -73,6 +73,7 @@ ScriptResult ScriptSession::execute(const Line& line) {
         {"click-at", &ScriptSession::pointerAt}, {"hover-at", &ScriptSession::pointerAt},
         {"release", &ScriptSession::release},   {"drag", &ScriptSession::drag},
         {"mouse", &ScriptSession::mouse},       {"look", &ScriptSession::look},
+        {"device", &ScriptSession::device},
         {"key", &ScriptSession::key},           {"slot", &ScriptSession::slot},
         {"clock", &ScriptSession::clock},       {"net", &ScriptSession::net},
         {"ad", &ScriptSession::ad},             {"screenshot", &ScriptSession::screenshot},

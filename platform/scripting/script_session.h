@@ -49,6 +49,7 @@ private:
     ScriptResult release(const Line& line);
     ScriptResult mouse(const Line& line);
     ScriptResult look(const Line& line);
+    ScriptResult device(const Line& line);
     ScriptResult key(const Line& line);
     // The world outside the game.
     ScriptResult slot(const Line& line);
@@ -69,6 +70,7 @@ private:
     ScriptResult expectObject(const Line& line, const std::string& what);
     ScriptResult expectNumber(const Line& line, const std::string& what);
     ScriptResult expectOutside(const Line& line, const std::string& what);
+    ScriptResult expectPointer(const Line& line);
     ScriptResult dump(const Line& line);
 
     // A path argument spanning words [first, last), resolved to an object; reports the error.
