@@ -20,10 +20,10 @@
 #include "platform/physics/primitive_colliders.h"
 #include "platform/prefs/preference_store.h"
 #include "platform/render/mesh_component.h"
-#include "platform/render/models.h"
 #include "platform/services/platform_services.h"
 #include "scenes/layout/island_layout.h"
 #include "world/class_values.h"
+#include "world/models/models.h"
 
 namespace bench {
 namespace {
@@ -97,21 +97,21 @@ std::size_t BenchGame::componentCount() const {
 // Trees near the player up to the asked number of harvestables, and animals around the player up
 // to the asked number of creatures, built as the island's own are.
 void BenchGame::topUp(const GameSetup& setup) {
-    dw::World& world = *m_world;
-    dw::World::ConstructionScope scope(world);
-    const auto layout = world.resources().load<dw::IslandLayout>("island");
-    for (const char* tag : {"Wood", "Stone", "Coconut"}) m_harvestables += static_cast<int>(world.findAllWithTag(tag).size());
-    m_creatures = static_cast<int>(world.findComponents<dw::fps::Creature>(true).size());
+    dw::World& scene = *m_world;
+    dw::World::ConstructionScope scope(scene);
+    const auto layout = scene.resources().load<dw::IslandLayout>("island");
+    for (const char* tag : {"Wood", "Stone", "Coconut"}) m_harvestables += static_cast<int>(scene.findAllWithTag(tag).size());
+    m_creatures = static_cast<int>(scene.findComponents<dw::fps::Creature>(true).size());
     GameController* controller = GameController::_instance.get();
     const glm::vec3 home = controller && controller->PlayerObj ? controller->PlayerObj->position() : glm::vec3(0.0f);
-    dw::SceneObject& extra = world.createObject("BenchExtras");
+    dw::SceneObject& extra = scene.createObject("BenchExtras");
     for (int i = 0; m_harvestables < setup.harvestables; ++i, ++m_harvestables) {
         const float x = home.x + static_cast<float>((i * 37) % 160) - 80.0f;
         const float z = home.z + static_cast<float>((i * 53) % 160) - 80.0f;
-        dw::SceneObject& tree = world.createObject("Tree", &extra);
+        dw::SceneObject& tree = scene.createObject("Tree", &extra);
         tree.setTag("Wood");
         tree.setPosition({x, layout->heightAt(x, z), z});
-        tree.addComponent<dw::MeshComponent>(dw::models::shared("Tree"), dw::Material{});
+        tree.addComponent<dw::MeshComponent>(world::models::shared("Tree"), dw::Material{});
         auto& solid = tree.addComponent<dw::CapsuleCollider>();
         solid.setRadius(0.6f);
         solid.setHeight(4.0f);
@@ -127,9 +127,9 @@ void BenchGame::topUp(const GameSetup& setup) {
         const Kind& kind = kinds[i % 3];
         const float x = home.x + static_cast<float>((i * 17) % 60) - 30.0f;
         const float z = home.z + static_cast<float>((i * 29) % 60) - 30.0f;
-        dw::SceneObject& animal = world.createObject(kind.profile, &extra);
+        dw::SceneObject& animal = scene.createObject(kind.profile, &extra);
         animal.setPosition({x, layout->heightAt(x, z), z});
-        animal.addComponent<dw::MeshComponent>(dw::models::shared(kind.model), dw::Material{});
+        animal.addComponent<dw::MeshComponent>(world::models::shared(kind.model), dw::Material{});
         auto& creature = animal.addComponent<dw::fps::Creature>();
         if (const dw::fps::CreatureProfile* profile = dw::fps::creatureProfile(kind.profile)) dw::fps::applyProfile(creature, *profile);
         creature.ground = [layout](float gx, float gz) { return layout->heightAt(gx, gz); };

@@ -62,6 +62,8 @@ ScriptResult ScriptSession::execute(const Line& line) {
     if (command == "pref") return pref(line);
     if (command == "expect") return expect(line);
     if (command == "dump") return dump(line);
+    if (command == "device") return device(line);
+    if (command == "look") return look(line);
     return error(line, "unknown command '" + command + "'");
 }
 
@@ -233,9 +235,10 @@ ScriptResult ScriptSession::slot(const Line& line) {
 // ---- checks -------------------------------------------------------------------------------------
 
 ScriptResult ScriptSession::expect(const Line& line) {
-    if (line.size() < 2) return usage(line, "expect pref|active|hidden|absent|text|count ...");
+    if (line.size() < 2) return usage(line, "expect pref|active|hidden|absent|text|count|pointer ...");
     const std::string& what = line.word(1);
     if (what == "pref") return expectPref(line);
+    if (what == "pointer") return expectPointer(line);
     ScriptResult result = ScriptResult::Passed;
     if (what == "absent") {
         const auto path = line.rest(2);

@@ -40,6 +40,9 @@ private:
     ScriptResult expect(const Line& line);
     ScriptResult expectPref(const Line& line);
     ScriptResult dump(const Line& line);
+    ScriptResult device(const Line& line);
+    ScriptResult look(const Line& line);
+    ScriptResult expectPointer(const Line& line);
     void dumpPrefs();
 
     // A path argument spanning words [first, last), resolved to an object; reports the error.
