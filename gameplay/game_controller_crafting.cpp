@@ -1,6 +1,7 @@
 // Crafting: the resource tally, paying for a recipe and handing out its result.
 #include "gameplay/game_controller.h"
 
+#include "gameplay/game_controller_constants.h"
 #include "gameplay/game_controller_crafting_recipes.h"
 #include "inventory/item_on_object.h"
 #include "persistence/slot_keys.h"
@@ -18,7 +19,6 @@ using persistence::SlotKeys;
 
 namespace {
 
-constexpr float kUpdateInventoryDelay = 1.0f;  // the removed stacks have left their slots by then
 constexpr float kTaskDoneDelay = 1.7f;
 constexpr float kFillStep = 0.02f;
 constexpr std::int32_t kTaskRopes = 4;  // mission 9 and 21 goals: carrying 4 or more
@@ -243,7 +243,7 @@ void GameController::CraftingItems() {
 
 void GameController::Craft_Action_doing() {
     HandleInventoryToCraftThings(listitem, listitemamount);
-    scheduleCall("UpdateInventoryUser", kUpdateInventoryDelay, [this] { UpdateInventoryUser(); });
+    scheduleCall("UpdateInventoryUser", gameplay::kUpdateInventoryDelay, [this] { UpdateInventoryUser(); });
     dw::Image* fill = Craft_Action_Fill.get();
     if (!fill) {
         return;

@@ -2,6 +2,7 @@
 #include "gameplay/game_controller.h"
 
 #include "frontend/sound_manager.h"
+#include "gameplay/game_controller_constants.h"
 #include "gameplay/mission_table.h"
 #include "persistence/main_menu_slot.h"
 #include "persistence/slot_keys.h"
@@ -11,21 +12,15 @@
 #include "platform/services/platform_services.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_refs.h"
 
 #include <string>
 
 using persistence::SlotKeys;
 
 namespace {
-constexpr float kUpdateInventoryDelay = 1.0f;  // the removed stacks have left their slots by then
 constexpr float kLoadSceneDelay = 1.5f;
 constexpr float kFull = 100.0f;
-
-void setText(const dw::Ref<dw::Text>& text, std::string_view value) {
-    if (dw::Text* target = text.get()) {
-        target->setText(std::string(value));
-    }
-}
 } // namespace
 
 void GameController::TasklistHandler() {
@@ -43,11 +38,11 @@ void GameController::TasklistHandler() {
         craftitemActiveButton(entry->craftButtons < 0 ? static_cast<std::int32_t>(CraftItems_Button.size())
                                                        : entry->craftButtons);
     }
-    setText(MissionTextButton, entry->button);
-    setText(MissionTextDescription, entry->description);
-    setText(StoryPannelText, entry->description);
+    dw::setText(MissionTextButton, std::string(entry->button));
+    dw::setText(MissionTextDescription, std::string(entry->description));
+    dw::setText(StoryPannelText, std::string(entry->description));
     if (mission <= 3) {
-        setText(TapToContinueText, "Tutorial");
+        dw::setText(TapToContinueText, "Tutorial");
     }
 }
 
@@ -70,7 +65,7 @@ void GameController::mission2handlefunc() {
     SlotKeys::setFloat("Hunger", kFull);
     // The readout stores what the player's vitals say, so the meal goes there too.
     if (dw::fps::PlayerVitals* vitals = fps.get()) vitals->setHungerPoints(0.0f);
-    scheduleCall("UpdateInventoryUser", kUpdateInventoryDelay, [this] { UpdateInventoryUser(); });
+    scheduleCall("UpdateInventoryUser", gameplay::kUpdateInventoryDelay, [this] { UpdateInventoryUser(); });
     EndResultNextMission();
     SlotKeys::setInt("Mission", SlotKeys::getInt("Mission") + 1);
 }
@@ -85,7 +80,7 @@ void GameController::mission3handlefunc() {
     }
     SlotKeys::setFloat("Thirst", kFull);
     if (dw::fps::PlayerVitals* vitals = fps.get()) vitals->setThirstPoints(0.0f);
-    scheduleCall("UpdateInventoryUser", kUpdateInventoryDelay, [this] { UpdateInventoryUser(); });
+    scheduleCall("UpdateInventoryUser", gameplay::kUpdateInventoryDelay, [this] { UpdateInventoryUser(); });
     EndResultNextMission();
     SlotKeys::setInt("Mission", SlotKeys::getInt("Mission") + 1);
 }

@@ -82,7 +82,6 @@ void buildPanels(HudMaker& make, dw::SceneObject& canvas, GameController& c) {
     c.StoryPannelText->setWraps(true);
     c.StoryPannelText->setFontSize(22);
     make.button("Skip", story, {0.0f, -150.0f}, {300.0f, 60.0f}, [](GameController& g) { g.GernericFun("Skip"); });
-    // The tutorial missions write their own word on it; the others keep this one.
     dw::Text& tap = make.text("TapToContinue", story, {0.0f, -150.0f}, {300.0f, 60.0f}, "Continue");
     tap.setAlignment(dw::Alignment::MiddleCenter);
     tap.setColour(kHudInk);  // it sits on the light face of the skip button
