@@ -370,6 +370,9 @@ private:
     // One completed task per scene visit: a second OpenTaskDone (two crafts within the delay)
     // would otherwise skip a mission.
     bool m_taskDone = false;
+    // The apple and coconut tasks each complete once per visit (both may in the same bag pass).
+    bool m_applesDone = false;
+    bool m_coconutsDone = false;
     dw::RoutineId m_craftFill = 0;  // the running fill animation, 0 when none
     double m_nextAimedShot = 0.0;   // game time before which an aimed shot waits for the weapon
     dw::ScopedSubscription m_weaponSelected;

@@ -72,8 +72,6 @@ void PanelStack::onLateUpdate() {
     holdPointer(!touch && !open && !m_freed);
 }
 
-void PanelStack::onDisable() { holdPointer(false); }
-
 void PanelStack::holdPointer(bool held) {
     if (m_applied && held == m_held) return;
     m_applied = true;

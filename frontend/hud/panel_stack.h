@@ -21,6 +21,7 @@ namespace frontend::hud {
 // Escape (a pad's B or Start reach the same key) closes the panel on top by pressing its close
 // control, or, with none open, calls pause. A panel without a close control (the task-done
 // dialog, which only its own button may end) keeps Escape from doing anything while it shows.
+// Leaving play leaves the pointer as it was: the menus free it themselves when they open.
 class PanelStack : public dw::Component {
 public:
     struct Panel {
@@ -46,7 +47,6 @@ public:
 protected:
     void onUpdate() override;
     void onLateUpdate() override;
-    void onDisable() override;
 
 private:
     void holdPointer(bool held);

@@ -1,16 +1,24 @@
 // Desktop play on the HUD: the touch controls step aside for a keyboard, mouse or pad; a
 // crosshair and the interaction prompt; the panels that free the pointer and close on Escape;
 // the keys for the map and the task panel.
+#include "ads/ads_controller.h"
+#include "ads/ads_settings.h"
+#include "frontend/control_settings.h"
 #include "frontend/hud/interaction_prompt.h"
 #include "frontend/hud/key_shortcuts.h"
+#include "frontend/hud/map_view.h"
 #include "frontend/hud/panel_stack.h"
+#include "frontend/hud/task_line.h"
 #include "frontend/hud/tutorial_hints.h"
 #include "inventory/player/player_inventory.h"
 #include "inventory/storage/storage_inventory.h"
 #include "platform/engine/log.h"
 #include "platform/kits/touch/touch_only.h"
+#include "platform/services/ad_types.h"
+#include "scenes/common/controls_panel_builder.h"
 #include "scenes/gameplay/gameplay_hud_maker.h"
 #include "scenes/gameplay/gameplay_parts.h"
+#include "scenes/layout/island_layout.h"
 
 #include <string_view>
 
@@ -36,7 +44,9 @@ void buildPrompt(HudMaker& make, dw::SceneObject& controls, GameController& c, f
     dw::Image& cross = make.image("Crosshair", controls, {0.0f, 0.0f}, {34.0f, 34.0f}, "Hud/Crosshair");
     cross.setCatchesHits(false);
 
-    dw::Image& panel = make.image("InteractionPrompt", controls, {0.0f, -90.0f}, {460.0f, 46.0f}, "UI/Button");
+    // The prompt hides its panel while there is nothing to say; the holder stays to keep watch.
+    dw::SceneObject& holder = make.rect("InteractionPrompt", controls, {0.0f, -90.0f}, {460.0f, 46.0f});
+    dw::Image& panel = make.image("Panel", holder, {0.0f, 0.0f}, {460.0f, 46.0f}, "UI/Button");
     panel.setColour({0.08f, 0.1f, 0.13f, 0.78f});
     panel.setCatchesHits(false);
     dw::Image& cap = make.image("Key", panel.object(), {-200.0f, 0.0f}, {40.0f, 40.0f}, "Hud/KeyCap");
@@ -50,7 +60,7 @@ void buildPrompt(HudMaker& make, dw::SceneObject& controls, GameController& c, f
     words.setFontSize(20);
 
     dw::World& world = c.world();
-    auto& prompt = panel.object().addComponent<frontend::hud::InteractionPrompt>();
+    auto& prompt = holder.addComponent<frontend::hud::InteractionPrompt>();
     prompt.player = c.PlayerObj;
     prompt.pickupButton = c.Pickup_Button;
     if (dw::SceneObject* icon = below(world, "Canvas/Canvess/Pickup_Button/Icon")) prompt.pickupIcon = icon->getComponent<dw::Image>();
@@ -66,7 +76,7 @@ void buildPrompt(HudMaker& make, dw::SceneObject& controls, GameController& c, f
     for (const auto& [path, caption] : offers) {
         if (dw::SceneObject* button = below(world, path)) prompt.offers.push_back({button, caption});
     }
-    stack.playOnly = {&cross.object(), &panel.object()};
+    stack.playOnly = {&cross.object(), &holder};
 }
 
 void buildPanels(dw::World& world, dw::SceneObject& canvas, GameController& c) {
@@ -74,6 +84,7 @@ void buildPanels(dw::World& world, dw::SceneObject& canvas, GameController& c) {
     auto path = [&world](std::string_view at) { return below(world, at); };
     // Topmost first, as the canvas draws them.
     stack.panels = {
+        {path("Canvas/ControlsDlg"), path("Canvas/ControlsDlg/Done")},
         {path("Canvas/SavePanel"), path("Canvas/SavePanel/CloseSave")},
         {path("Canvas/TaskDoneDlg"), nullptr},
         {path("Canvas/RateUsDialoug"), nullptr},
@@ -150,9 +161,65 @@ dw::SceneObject& buildHints(HudMaker& make, dw::SceneObject& controls) {
     return holder;
 }
 
+// The current task along the top of the view, with how far it has come.
+void buildTaskLine(HudMaker& make, dw::SceneObject& controls) {
+    dw::SceneObject& holder = make.rect("TaskLine", controls, {0.0f, 341.0f}, {640.0f, 34.0f});
+    dw::Image& panel = make.image("Panel", holder, {0.0f, 0.0f}, {640.0f, 34.0f}, "UI/Button");
+    panel.setColour({0.08f, 0.1f, 0.13f, 0.72f});
+    panel.setCatchesHits(false);
+    dw::Text& words = make.text("Text", panel.object(), {0.0f, 0.0f}, {620.0f, 32.0f});
+    words.setAlignment(dw::Alignment::MiddleCenter);
+    words.setFontSize(20);
+    auto& line = holder.addComponent<frontend::hud::TaskLine>();
+    line.panel = &panel.object();
+    line.text = &words;
+}
+
+// The player's arrow and the marks the world asks for, on the corner map and on the full map.
+void buildMapMarks(HudMaker& make, const dw::IslandLayout& layout, GameController& c) {
+    dw::World& world = c.world();
+    const std::pair<const char*, float> pictures[] = {{"Canvas/Canvess/MiniMap/Corner", 0.12f}, {"Canvas/FullMap/Picture", 0.055f}};
+    for (const auto& [path, share] : pictures) {
+        dw::SceneObject* picture = below(world, path);
+        auto* area = picture ? picture->getComponent<dw::LayoutRect>() : nullptr;
+        if (!area) continue;
+        auto& view = picture->addComponent<frontend::hud::MapView>();
+        view.origin = {layout.terrain.originX(), layout.terrain.originZ()};
+        view.size = layout.terrain.size();
+        view.player = c.PlayerObj;
+        view.markSize = area->size().x * share * 1.6f;
+        dw::Image& arrow = make.image("Player", *picture, {0.0f, 0.0f}, glm::vec2(area->size().x * share), "Hud/Heading0");
+        arrow.setCatchesHits(false);
+        view.heading = &arrow;
+    }
+}
+
+// The advert banner's side of the screen stays clear: the HUD is drawn a little smaller, away from
+// it, so the banner never covers the hotbar or a control. Full-screen layers keep the whole screen.
+void keepClearOfBanner(dw::SceneObject& canvas) {
+    const AdsController* adverts = AdsController::registered();
+    if (!adverts) return;
+    const float y = ads::bannerAnchor(adverts->_BannerPostions).y;
+    if (y != 0.0f && y != 1.0f) return;  // a banner in the middle has no side to keep clear
+    const auto* area = canvas.getComponent<dw::LayoutRect>();
+    const float height = area ? area->size().y : 0.0f;
+    const float margin = static_cast<float>(dw::AdSize::standardBanner().height) + 6.0f;
+    if (height <= margin) return;
+    const float scale = (height - margin) / height;
+    const glm::vec2 away(0.0f, y == 1.0f ? -margin * 0.5f : margin * 0.5f);
+    for (dw::SceneObject* layer : canvas.children()) {
+        const std::string& name = layer->name();
+        if (name == "LoadingImage" || name == "Fadebackground" || name == "DraggingItem(Clone)" || name == "Tooltip") continue;
+        auto* rect = layer->getComponent<dw::LayoutRect>();
+        if (!rect || rect->anchorMin() != rect->anchorMax()) continue;
+        rect->setAnchoredPosition(rect->anchoredPosition() * scale + away);
+        layer->setLocalScale(layer->localScale() * scale);
+    }
+}
+
 } // namespace
 
-void buildDesktopPlay(dw::World& world, GameController& controller) {
+void buildDesktopPlay(dw::World& world, const dw::IslandLayout& layout, GameController& controller) {
     dw::SceneObject* canvas = world.find("Canvas");
     dw::SceneObject* controls = controller.Canvess.get();
     if (!canvas || !controls) {
@@ -160,14 +227,21 @@ void buildDesktopPlay(dw::World& world, GameController& controller) {
         return;
     }
     HudMaker make(world, controller);
+    buildControlsPanel(world, *canvas, kHudLook);
+    frontend::ControlSettings::load().apply(world);
     for (std::string_view path : {"Canvas/Canvess/Joystick-Walk-Region", "Canvas/Canvess/Look-TrackPad",
                                   "Canvas/Canvess/Button-Fire", "Canvas/Canvess/Button-Jump",
                                   "Canvas/Canvess/Pickup_Button", "Canvas/Canvess/JumpArrowTutorial"}) {
         if (dw::SceneObject* control = below(world, path)) control->addComponent<dw::touch::TouchOnly>();
     }
+    // The hotbar is always there: the close cross its panel came with has nothing to close.
+    if (dw::SceneObject* cross = below(world, "Canvas/Hotbar/Close")) cross->setActive(false);
     buildPanels(world, *canvas, controller);
     auto& stack = *canvas->getComponent<PanelStack>();
     buildPrompt(make, *controls, controller, stack);
+    buildTaskLine(make, *controls);
+    buildMapMarks(make, layout, controller);
+    keepClearOfBanner(*canvas);
     buildHints(make, *controls).getComponent<frontend::hud::TutorialHints>()->panels = &stack;
 }
 

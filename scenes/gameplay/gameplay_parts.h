@@ -41,8 +41,9 @@ void buildCreatures(dw::World& world, const dw::IslandLayout& layout, dw::SceneO
 void buildStations(dw::World& world, GameController& controller);
 
 // Desktop play on the HUD: touch controls that step aside, the crosshair and interaction prompt,
-// the panels that free the pointer and close on Escape, key shortcuts. After the stations.
-void buildDesktopPlay(dw::World& world, GameController& controller);
+// the panels that free the pointer and close on Escape, key shortcuts, the task line and the marks
+// on the maps. After the stations.
+void buildDesktopPlay(dw::World& world, const dw::IslandLayout& layout, GameController& controller);
 
 // The smaller pieces of play: pause and failure dialogs, rewarded offers, toasts, the frame-time
 // readout, blood on damage, aim assist, animal culling, the shipwreck's rope and plank. After the

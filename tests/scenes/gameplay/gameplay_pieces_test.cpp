@@ -235,6 +235,7 @@ TEST_F(GamePlayPiecesTest, TheWrecksRopeSwingsOnSprungHingesAndItsPlankSlidesAwa
 TEST_F(GamePlayPiecesTest, APinchZoomsTheCameraAndTheBeaconsCrownTurns) {
     startPlaying(4);
     auto* camera = world.findWithTag("MainCamera")->getComponent<dw::CameraComponent>();
+    camera->fieldOfView = 55.0f;  // within the pinch's own range
     const float wide = camera->fieldOfView;
     auto& touch = dw::TouchInput::of(world);
     touch.fingerDown(1, {800.0f, 500.0f});
@@ -243,7 +244,7 @@ TEST_F(GamePlayPiecesTest, APinchZoomsTheCameraAndTheBeaconsCrownTurns) {
     touch.fingerMove(1, {820.0f, 500.0f});
     touch.fingerMove(2, {1080.0f, 500.0f});
     world.step();
-    EXPECT_GT(camera->fieldOfView, wide - 0.01f);
+    EXPECT_GT(camera->fieldOfView, wide) << "fingers together zoom out";
     touch.fingerMove(1, {700.0f, 500.0f});
     touch.fingerMove(2, {1200.0f, 500.0f});
     world.step();
