@@ -8,10 +8,12 @@
 #include "frontend/hud/key_shortcuts.h"
 #include "frontend/hud/map_view.h"
 #include "frontend/hud/panel_stack.h"
+#include "frontend/hud/sound_cues.h"
 #include "frontend/hud/task_line.h"
 #include "frontend/hud/tutorial_hints.h"
 #include "inventory/player/player_inventory.h"
 #include "inventory/storage/storage_inventory.h"
+#include "persistence/slot_keys.h"
 #include "platform/engine/log.h"
 #include "platform/kits/touch/touch_only.h"
 #include "platform/services/ad_types.h"
@@ -20,6 +22,7 @@
 #include "scenes/gameplay/gameplay_parts.h"
 #include "scenes/layout/island_layout.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace scenes::gameplay_parts {
@@ -194,6 +197,49 @@ void buildMapMarks(HudMaker& make, const dw::IslandLayout& layout, GameControlle
     }
 }
 
+// The sounds of play on their own object (the HUD's controls hide at times; the sounds go on), with
+// the subtitle line over the hotbar, and the moments they are played for.
+void buildSoundCues(HudMaker& make, dw::SceneObject& canvas, const dw::IslandLayout& layout, GameController& c) {
+    dw::World& world = c.world();
+    dw::SceneObject& holder = make.rect("Subtitles", canvas, {0.0f, -232.0f}, {760.0f, 40.0f});
+    dw::Image& panel = make.image("Panel", holder, {0.0f, 0.0f}, {760.0f, 36.0f}, "UI/Button");
+    panel.setColour({0.0f, 0.0f, 0.0f, 0.62f});
+    panel.setCatchesHits(false);
+    dw::Text& words = make.text("Text", panel.object(), {0.0f, 0.0f}, {740.0f, 32.0f});
+    words.setAlignment(dw::Alignment::MiddleCenter);
+    words.setFontSize(19);
+    panel.object().setActive(false);
+
+    auto& cues = world.createObject("SoundCues").addComponent<frontend::hud::SoundCues>();
+    cues.player = c.PlayerObj;
+    cues.subtitlePanel = &panel.object();
+    cues.subtitles = &words;
+    cues.seaLevel = layout.seaLevel;
+    dw::Ref<dw::SceneObject> notice = c.ItemCraftNotificationdlg;
+    dw::Ref<dw::Text> title = c.NotifcationTitleText;
+    cues.cueWhen([notice, title] {
+        const dw::SceneObject* shown = notice.get();
+        const dw::Text* words = title.get();
+        return shown && shown->activeInHierarchy() && words && words->text() == "WELL DONE";
+    }, "CraftDone");
+    // The stations' own panels: child 4 tells of cooked meat, child 5 of leather.
+    std::vector<dw::Ref<dw::SceneObject>> ready;
+    for (const char* path : {"Canvas/Canvess/CampfireNotification/Message4", "Canvas/Canvess/TanningRackNotification/Message5"}) {
+        if (dw::SceneObject* message = world.findIncludingHidden(path)) ready.emplace_back(message);
+    }
+    cues.cueWhen([ready] {
+        return std::any_of(ready.begin(), ready.end(), [](const dw::Ref<dw::SceneObject>& m) { return m && m->activeInHierarchy(); });
+    }, "StationDone");
+    // A task is done when the mission moves on by one (the last one marks the story's end instead);
+    // the shipwreck and a skipped tutorial move it too, but finish no task.
+    const std::int32_t mission = persistence::SlotKeys::getInt("Mission");
+    if (mission > 0) {
+        cues.cueWhen([mission] {
+            return persistence::SlotKeys::getInt("Mission") == mission + 1 || persistence::SlotKeys::getInt("LastMission") == 25;
+        }, "MissionDone");
+    }
+}
+
 // The advert banner's side of the screen stays clear: the HUD is drawn a little smaller, away from
 // it, so the banner never covers the hotbar or a control. Full-screen layers keep the whole screen.
 void keepClearOfBanner(dw::SceneObject& canvas) {
@@ -241,6 +287,12 @@ void buildDesktopPlay(dw::World& world, const dw::IslandLayout& layout, GameCont
     buildPrompt(make, *controls, controller, stack);
     buildTaskLine(make, *controls);
     buildMapMarks(make, layout, controller);
+    buildSoundCues(make, *canvas, layout, controller);
+    auto& follow = canvas->addComponent<frontend::hud::HidesWithControls>();
+    follow.controls = controller.Canvess;
+    for (const char* part : {"Canvas/Hotbar", "Canvas/Button-MissionAndTask", "Canvas/Subtitles"}) {
+        if (dw::SceneObject* found = below(world, part)) follow.parts.emplace_back(found);
+    }
     keepClearOfBanner(*canvas);
     buildHints(make, *controls).getComponent<frontend::hud::TutorialHints>()->panels = &stack;
 }
