@@ -40,6 +40,18 @@ dw::SceneObject* childOf(dw::SceneObject* parent, std::size_t index) {
     return parent && parent->childCount() > index ? parent->child(index) : nullptr;
 }
 
+// A line of words on a rounded strip, below a holder that stays shown to keep its component
+// running while the strip comes and goes: the task line, the tutorial's words, the subtitles.
+dw::Text& wordStrip(HudMaker& make, dw::SceneObject& holder, glm::vec2 size, dw::Colour strip, int fontSize) {
+    dw::Image& panel = make.image("Panel", holder, {0.0f, 0.0f}, size, "UI/Button");
+    panel.setColour(strip);
+    panel.setCatchesHits(false);
+    dw::Text& words = make.text("Text", panel.object(), {0.0f, 0.0f}, size - glm::vec2(20.0f, 4.0f));
+    words.setAlignment(dw::Alignment::MiddleCenter);
+    words.setFontSize(fontSize);
+    return words;
+}
+
 // An inventory panel closes with the cross at its child 2.
 PanelStack::Panel inventoryPanel(dw::SceneObject* panel) { return {panel, childOf(panel, 2)}; }
 
@@ -125,15 +137,11 @@ void buildPanels(dw::World& world, dw::SceneObject& canvas, GameController& c) {
 // The tutorial's steps in chain order, named for a keyboard or a pad.
 dw::SceneObject& buildHints(HudMaker& make, dw::SceneObject& controls) {
     dw::SceneObject& holder = make.rect("TutorialHints", controls, {0.0f, 235.0f}, {620.0f, 46.0f});
-    dw::Image& panel = make.image("Panel", holder, {0.0f, 0.0f}, {620.0f, 46.0f}, "UI/Button");
-    panel.setColour({1.0f, 0.84f, 0.1f, 0.92f});  // the tutorial's highlight yellow
-    panel.setCatchesHits(false);
-    dw::Text& words = make.text("Text", panel.object(), {0.0f, 0.0f}, {600.0f, 40.0f});
-    words.setAlignment(dw::Alignment::MiddleCenter);
+    // On the tutorial's highlight yellow.
+    dw::Text& words = wordStrip(make, holder, {620.0f, 46.0f}, {1.0f, 0.84f, 0.1f, 0.92f}, 20);
     words.setColour(kHudInk);
-    words.setFontSize(20);
     auto& hints = holder.addComponent<frontend::hud::TutorialHints>();
-    hints.panel = &panel.object();
+    hints.panel = words.object().parent();
     hints.text = &words;
     dw::World& world = holder.world();
     struct Words {
@@ -167,14 +175,9 @@ dw::SceneObject& buildHints(HudMaker& make, dw::SceneObject& controls) {
 // The current task along the top of the view, with how far it has come.
 void buildTaskLine(HudMaker& make, dw::SceneObject& controls) {
     dw::SceneObject& holder = make.rect("TaskLine", controls, {0.0f, 341.0f}, {640.0f, 34.0f});
-    dw::Image& panel = make.image("Panel", holder, {0.0f, 0.0f}, {640.0f, 34.0f}, "UI/Button");
-    panel.setColour({0.08f, 0.1f, 0.13f, 0.72f});
-    panel.setCatchesHits(false);
-    dw::Text& words = make.text("Text", panel.object(), {0.0f, 0.0f}, {620.0f, 32.0f});
-    words.setAlignment(dw::Alignment::MiddleCenter);
-    words.setFontSize(20);
+    dw::Text& words = wordStrip(make, holder, {640.0f, 34.0f}, {0.08f, 0.1f, 0.13f, 0.72f}, 20);
     auto& line = holder.addComponent<frontend::hud::TaskLine>();
-    line.panel = &panel.object();
+    line.panel = words.object().parent();
     line.text = &words;
 }
 
@@ -202,17 +205,13 @@ void buildMapMarks(HudMaker& make, const dw::IslandLayout& layout, GameControlle
 void buildSoundCues(HudMaker& make, dw::SceneObject& canvas, const dw::IslandLayout& layout, GameController& c) {
     dw::World& world = c.world();
     dw::SceneObject& holder = make.rect("Subtitles", canvas, {0.0f, -232.0f}, {760.0f, 40.0f});
-    dw::Image& panel = make.image("Panel", holder, {0.0f, 0.0f}, {760.0f, 36.0f}, "UI/Button");
-    panel.setColour({0.0f, 0.0f, 0.0f, 0.62f});
-    panel.setCatchesHits(false);
-    dw::Text& words = make.text("Text", panel.object(), {0.0f, 0.0f}, {740.0f, 32.0f});
-    words.setAlignment(dw::Alignment::MiddleCenter);
-    words.setFontSize(19);
-    panel.object().setActive(false);
+    dw::Text& words = wordStrip(make, holder, {760.0f, 36.0f}, {0.0f, 0.0f, 0.0f, 0.62f}, 19);
+    dw::SceneObject& panel = *words.object().parent();
+    panel.setActive(false);
 
     auto& cues = world.createObject("SoundCues").addComponent<frontend::hud::SoundCues>();
     cues.player = c.PlayerObj;
-    cues.subtitlePanel = &panel.object();
+    cues.subtitlePanel = &panel;
     cues.subtitles = &words;
     cues.seaLevel = layout.seaLevel;
     dw::Ref<dw::SceneObject> notice = c.ItemCraftNotificationdlg;
