@@ -1,6 +1,8 @@
 #include "platform/engine/resources.h"
 
 #include "platform/engine/log.h"
+#include "platform/json/document.h"
+#include "platform/json/json_reader.h"
 
 #include <cxxabi.h>
 
@@ -143,14 +145,17 @@ const nlohmann::json* Resources::json(std::string_view path) {
         return nullptr;
     }
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    nlohmann::json document;
-    try {
-        document = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& error) {
-        log::error("data asset '{}' is not valid JSON ({}): {}", path, file->string(), error.what());
+    Result<json::Document> document = json::parseDocument(text);
+    if (!document) {
+        log::error("data asset '{}' is not valid JSON ({}): {}", path, file->string(), document.error().message);
         return nullptr;
     }
-    return &m_json.emplace(key, std::move(document)).first->second;
+    if (!document->cut.empty()) {
+        log::error("data asset '{}' is damaged ({}): {} nested deeper than {} levels", path, file->string(),
+                   document->cut.front(), json::kMaxDepth);
+        return nullptr;
+    }
+    return &m_json.emplace(key, std::move(document->value)).first->second;
 }
 
 std::vector<std::string> Resources::listFolder(std::string_view folder) {
