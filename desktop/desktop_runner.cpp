@@ -11,6 +11,7 @@
 #include "desktop/screenshot.h"
 #include "desktop/sdl_input.h"
 #include "desktop/window.h"
+#include "desktop/window_icon.h"
 #include "platform/engine/headless_runner.h"
 #include "platform/engine/log.h"
 #include "platform/audio/audio_backend.h"
@@ -42,6 +43,11 @@ int runWindowed(dw::World& world, const DesktopOptions& options, const std::func
     if (!window.ok()) {
         std::printf("driftwood: cannot open a window (%s); running headless\n", window.error().c_str());
         return runHeadlessInstead(world, options, stopRequested);
+    }
+    if (const auto icon = world.resources().filePath("AppIcon")) {
+        if (const std::string why = setWindowIcon(window.handle(), *icon); !why.empty()) {
+            dw::log::warn("the window keeps the system's icon: {}", why);
+        }
     }
     if (options.screenshot && options.frames < 0) {
         std::puts("driftwood: a screenshot is taken from the last of a number of frames; give --frames too");
