@@ -373,6 +373,10 @@ private:
 
 namespace gameplay {
 
+// The animal whose kills the mission counts ("Rabbit", "Stag", ...), or "" for a mission that
+// hunts nothing.
+std::string_view huntedAnimal(std::int32_t mission);
+
 // Puts the class-wide values of the controller back to their program-start state; tests call it
 // between cases.
 void resetClassValues();

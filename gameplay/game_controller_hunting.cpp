@@ -48,6 +48,20 @@ void lower(const dw::Ref<dw::Image>& gauge, float step) {
 
 } // namespace
 
+namespace gameplay {
+
+std::string_view huntedAnimal(std::int32_t mission) {
+    for (const HuntGoal& goal : kRabbitGoals) {
+        if (goal.mission == mission) return goal.animal;
+    }
+    for (const HuntGoal& goal : kLargeGoals) {
+        if (goal.mission == mission) return goal.animal;
+    }
+    return {};
+}
+
+} // namespace gameplay
+
 void GameController::animalKilled(std::string_view animalName) {
     const std::int32_t mission = SlotKeys::getInt("Mission");
     auto countFirstGoal = [&](const auto& goals) {

@@ -1,13 +1,14 @@
 // Writes every generated sprite of the game under the folder given on the command line:
 //   Items/<item name>.png, <tool>.png (Axe, PickAxe, Knife, Bow: the toolbar names them so),
 //   Structures/<recipe>.png, Character0..3.png, Stars.png, Spin/1..6.png, Loading/1..5.png, Hints/<resource>.png, UI/<part>.png,
-//   AppIcon.png (the window's icon)
+//   Hud/<mark>.png, AppIcon.png (the window's icon)
 // With --app-icons FOLDER NAME it writes the game's icon for the desktop's icon theme instead:
 //   FOLDER/<n>x<n>/apps/NAME.png for every size the theme is given.
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
+#include "tools/sprites/hud_art.h"
 #include "tools/sprites/item_icons.h"
 #include "tools/sprites/pictures.h"
 #include "tools/sprites/ui_art.h"
@@ -61,5 +62,6 @@ int main(int argc, char** argv) {
   save(sprites::ratingStars(), root / "Stars.png");
   save(sprites::appIcon(sprites::kWindowIconSize), root / "AppIcon.png");
   for (const sprites::NamedCanvas& part : sprites::uiBasics()) save(part.canvas, root / "UI" / (part.name + ".png"));
+  for (const sprites::NamedCanvas& part : sprites::hudArt()) save(part.canvas, root / "Hud" / (part.name + ".png"));
   return g_failures == 0 ? 0 : 1;
 }
