@@ -10,6 +10,7 @@
 #include "platform/physics/height_field_collider.h"
 #include "platform/physics/primitive_colliders.h"
 #include "platform/render/mesh_builder.h"
+#include "platform/render/lighting_component.h"
 #include "platform/render/mesh_component.h"
 #include "world/models/models.h"
 #include "scenes/gameplay/gameplay_parts.h"
@@ -30,6 +31,7 @@ constexpr glm::vec4 kSand{0.86f, 0.8f, 0.6f, 1.0f};
 constexpr glm::vec4 kGrass{0.35f, 0.6f, 0.3f, 1.0f};
 constexpr glm::vec4 kSeaFloor{0.55f, 0.5f, 0.4f, 1.0f};
 constexpr float kSeaSize = 2000.0f;
+constexpr int kSeaCells = 96;  // about 21 m apart: fine enough for the haze and the swell
 
 // One terrain mesh per island file: every visit of the scene draws the same one.
 dw::MeshHandle terrainMesh(const dw::IslandLayout& layout) {
@@ -203,12 +205,28 @@ void buildIsland(dw::World& world, const dw::IslandLayout& layout, GameControlle
 
     dw::SceneObject& sea = world.createObject("Sea", &env);
     sea.setPosition({0.0f, layout.seaLevel, 0.0f});
-    dw::MeshBuilder water;
-    const float half = kSeaSize * 0.5f;
-    water.addQuad({-half, 0.0f, -half}, {-half, 0.0f, half}, {half, 0.0f, half}, {half, 0.0f, -half});
     dw::Material waterLook;
     waterLook.kind = dw::SurfaceKind::Water;
+    // A grid, not one quad: the water's colour, waves and haze are worked out at its vertices, and
+    // a single quad's corners lie so far out that the whole sea came out as haze.
+    dw::MeshBuilder water;
+    const float cell = kSeaSize / static_cast<float>(kSeaCells);
+    for (int iz = 0; iz < kSeaCells; ++iz) {
+        for (int ix = 0; ix < kSeaCells; ++ix) {
+            const float x = static_cast<float>(ix) * cell - kSeaSize * 0.5f;
+            const float z = static_cast<float>(iz) * cell - kSeaSize * 0.5f;
+            water.addQuad({x, 0.0f, z}, {x, 0.0f, z + cell}, {x + cell, 0.0f, z + cell}, {x + cell, 0.0f, z});
+        }
+    }
     sea.addComponent<dw::MeshComponent>(std::make_shared<const dw::Mesh>(water.build("Sea")), waterLook);
+    // A deep blue sea under a pale sky: the far water fades into a sea haze darker than the sky's
+    // horizon, so the horizon is a line and the sea never passes for more sky.
+    dw::LightingSettings& light = sea.addComponent<dw::LightingComponent>().settings;
+    light.waterColour = {0.03f, 0.28f, 0.46f, 0.9f};
+    light.skyHorizonColour = {0.8f, 0.89f, 0.96f};
+    light.fogColour = {0.5f, 0.64f, 0.75f};
+    light.fogStart = 200.0f;
+    light.fogEnd = 950.0f;
 
     dw::SceneObject& resources = world.createObject("Resources", &env);
     const std::shared_ptr<ItemDataBaseList> items = world.resources().load<ItemDataBaseList>("ItemDatabase");
