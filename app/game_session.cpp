@@ -164,10 +164,10 @@ int runGame(const GameOptions& options, const std::function<bool()>& stopRequest
     world.addFrameEndHook([&saving] { saving.atFrameEnd(); });
     installSaveProblemNotice(world);
     registerScenes(world.scenes());
-    // The player's own controls: kept with the data of a run given its own folder, else in the
-    // user's settings folder.
+    // The player's own controls (kept with the data of a run given its own folder, else in the
+    // user's settings folder) and the pad's way through the menus.
     frontend::useSettingsFolder(frontend::settingsFolder(options.dataDir ? std::optional(dataDir) : std::nullopt));
-    frontend::applyPlayerBindings(world);
+    frontend::installPlayerControls(world);
 
     dw::HeadlessRenderer headlessRenderer;
     installGameServices(world);

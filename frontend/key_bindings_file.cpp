@@ -9,6 +9,7 @@
 #include "platform/engine/log.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/world.h"
+#include "platform/ui/focus_navigator.h"
 #include "platform/ui/input_state.h"
 
 namespace frontend {
@@ -123,6 +124,11 @@ const std::optional<std::filesystem::path>& settingsFolderInUse() { return folde
 void applyPlayerBindings(dw::World& world) {
     const std::optional<std::filesystem::path>& folder = folderInUse();
     dw::InputState::of(world).setBindings(folder ? playerBindings(world.resources(), *folder) : defaultBindings(world.resources()));
+}
+
+void installPlayerControls(dw::World& world) {
+    applyPlayerBindings(world);
+    dw::FocusNavigator::install(world, "Hud/FocusRing", {"Slot"});
 }
 
 } // namespace frontend

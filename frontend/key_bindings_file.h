@@ -34,5 +34,8 @@ void useSettingsFolder(std::optional<std::filesystem::path> folder);
 const std::optional<std::filesystem::path>& settingsFolderInUse();
 // Gives the world's input state the player's bindings (the defaults without a settings folder).
 void applyPlayerBindings(dw::World& world);
+// What the program sets up once for the player's controls: their bindings, and the pad's way
+// through the menus with its focus ring.
+void installPlayerControls(dw::World& world);
 
 } // namespace frontend

@@ -44,19 +44,19 @@ void InputState::keyDown(std::string_view key) {
     push(m_bindings.gameKeysForKey(key), true);
 }
 
+void InputState::tapGameKey(std::string_view gameKey) {
+    m_pending.push_back({normalise(gameKey), true});
+    m_pending.push_back({normalise(gameKey), false});
+}
+
 void InputState::keyUp(std::string_view key) { push(m_bindings.gameKeysForKey(key), false); }
 
 void InputState::padDown(std::string_view button) {
     if (capture(button, true)) return;
     m_padPending.push_back({normalise(button), true});
-    if (!m_padSteersUi) push(m_bindings.gameKeysForPad(button), true);
 }
 
-void InputState::padUp(std::string_view button) {
-    m_padPending.push_back({normalise(button), false});
-    // Let go under either rule: a button held while the menus took the pad over must not stick.
-    push(m_bindings.gameKeysForPad(button), false);
-}
+void InputState::padUp(std::string_view button) { m_padPending.push_back({normalise(button), false}); }
 
 void InputState::setPadSticks(glm::vec2 left, glm::vec2 right) {
     m_leftStick = left;
@@ -80,6 +80,12 @@ void InputState::addDeviceLook(glm::vec2 delta) {
 void InputState::setAxis(std::string_view axis, float value) { m_analog[normalise(axis)] = value; }
 
 void InputState::beginFrame() {
+    // The pad's buttons become game keys unless the interface has the pad now; a button let go
+    // always lets go of its keys, so one held while the menus took the pad over never sticks.
+    const bool steering = m_padSteersUi && m_padSteersUi();
+    for (const Change& change : m_padPending) {
+        if (!change.down || !steering) push(m_bindings.gameKeysForPad(change.key), change.down);
+    }
     m_pressed.clear();
     m_released.clear();
     for (const Change& change : m_pending) {

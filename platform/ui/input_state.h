@@ -3,6 +3,7 @@
 #include <glm/vec2.hpp>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -50,9 +51,12 @@ public:
     // A key the player pressed or let go of, through the bindings.
     void keyDown(std::string_view key);
     void keyUp(std::string_view key);
+    // A game key pressed and let go in the next frame, past the bindings: what the interface
+    // does for the player (the pad's B going back as Escape does).
+    void tapGameKey(std::string_view gameKey);
     // A pad button ("a", "b", "x", "y", "back", "start", "leftshoulder", "rightshoulder",
     // "lefttrigger", "righttrigger", "leftstick", "rightstick", "dpup", "dpdown", "dpleft",
-    // "dpright"), through the bindings unless the pad steers the interface (see padSteersUi).
+    // "dpright"), through the bindings unless the pad steers the interface (setPadSteersUi).
     void padDown(std::string_view button);
     void padUp(std::string_view button);
     // The pad's sticks, each axis -1..1, right and up positive: the left one walks while playing
@@ -62,9 +66,9 @@ public:
     glm::vec2 rightStick() const { return m_rightStick; }
     bool isPadDown(std::string_view button) const;
     bool wasPadPressedThisFrame(std::string_view button) const;
-    // While true the pad's buttons only steer the interface and press no game keys.
-    void setPadSteersUi(bool steers) { m_padSteersUi = steers; }
-    bool padSteersUi() const { return m_padSteersUi; }
+    // Asked at the start of each frame: while it answers true the pad's buttons pressed since the
+    // last frame only steer the interface and press no game keys. Unset, they always press them.
+    void setPadSteersUi(std::function<bool()> steers) { m_padSteersUi = std::move(steers); }
 
     const KeyBindings& bindings() const { return m_bindings; }
     // New bindings let go of every key held under the old ones.
@@ -130,7 +134,7 @@ private:
     std::vector<Change> m_padPending;
     glm::vec2 m_leftStick{0.0f};
     glm::vec2 m_rightStick{0.0f};
-    bool m_padSteersUi = false;
+    std::function<bool()> m_padSteersUi;
     bool m_capturing = false;
     std::optional<Captured> m_captured;
     std::map<std::string, float, std::less<>> m_analog;

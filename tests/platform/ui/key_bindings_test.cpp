@@ -64,12 +64,18 @@ TEST(KeyBindingsTest, TheInputStateReadsThroughTheBindingsAndCapturesAKeyToBind)
     world.step();
     EXPECT_FALSE(input.isKeyDown("Space")) << "new bindings let go of what the old ones held";
 
-    input.setPadSteersUi(true);
+    bool menus = true;
+    input.setPadSteersUi([&menus] { return menus; });
     input.padDown("a");
     world.step();
     EXPECT_TRUE(input.isPadDown("a"));
     EXPECT_FALSE(input.isKeyDown("Space")) << "a pad steering the menus presses no game keys";
-    input.setPadSteersUi(false);
+    menus = false;
+    input.padUp("a");
+    input.padDown("a");
+    world.step();
+    EXPECT_TRUE(input.isKeyDown("Space")) << "back in play it does";
+    input.setPadSteersUi({});
 
     input.captureNext();
     input.keyDown("K");
