@@ -1,20 +1,11 @@
 #include "frontend/hud/key_labels.h"
 
-#include <utility>
-
+#include "frontend/key_names.h"
 #include "platform/ui/input_state.h"
 #include "platform/ui/key_bindings.h"
 
 namespace frontend::hud {
 namespace {
-
-template <std::size_t N>
-std::string lookUp(const std::pair<std::string_view, std::string_view> (&table)[N], std::string_view name) {
-    for (const auto& [from, to] : table) {
-        if (dw::sameKey(from, name)) return std::string(to);
-    }
-    return std::string(name);
-}
 
 // The pad button in use for a game key, or empty when the pad is not what the player holds.
 std::string padButtonFor(dw::World& world, std::string_view gameKey) {
@@ -27,26 +18,6 @@ std::string padButtonFor(dw::World& world, std::string_view gameKey) {
 }
 
 } // namespace
-
-std::string keyboardLabel(std::string_view key) {
-    static constexpr std::pair<std::string_view, std::string_view> kShort[] = {
-        {"Mouse0", "LMB"},       {"Mouse1", "RMB"},        {"Mouse2", "MMB"},    {"Escape", "Esc"},
-        {"LeftShift", "Shift"},  {"RightShift", "Shift"},  {"LeftControl", "Ctrl"}, {"RightControl", "Ctrl"},
-        {"LeftAlt", "Alt"},      {"Return", "Enter"},
-    };
-    return lookUp(kShort, key);
-}
-
-std::string padLabel(std::string_view button) {
-    static constexpr std::pair<std::string_view, std::string_view> kNames[] = {
-        {"a", "A"},         {"b", "B"},          {"x", "X"},           {"y", "Y"},
-        {"back", "Back"},   {"start", "Start"},  {"guide", "Guide"},   {"leftshoulder", "LB"},
-        {"rightshoulder", "RB"}, {"lefttrigger", "LT"}, {"righttrigger", "RT"}, {"leftstick", "L3"},
-        {"rightstick", "R3"}, {"dpup", "D-pad up"}, {"dpdown", "D-pad down"}, {"dpleft", "D-pad left"},
-        {"dpright", "D-pad right"},
-    };
-    return lookUp(kNames, button);
-}
 
 std::string keyLabel(dw::World& world, std::string_view gameKey) {
     if (const std::string button = padButtonFor(world, gameKey); !button.empty()) return padLabel(button);

@@ -18,8 +18,4 @@ std::string keyCapSprite(dw::World& world, std::string_view gameKey);
 // Words with game keys in braces written out for the device: "Press {Space} to jump".
 std::string withKeys(dw::World& world, std::string_view words);
 
-// The names themselves.
-std::string keyboardLabel(std::string_view key);
-std::string padLabel(std::string_view button);
-
 } // namespace frontend::hud
