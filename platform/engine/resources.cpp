@@ -98,17 +98,17 @@ void Resources::clearCache() {
 
 bool Resources::acceptable(std::string_view path) const {
     if (path.empty()) {
-        log::error("an empty resource path was asked for; nothing is loaded");
+        log::warn("an empty resource path was asked for; nothing is loaded");
         return false;
     }
     const fs::path relative(path);
     if (relative.has_root_path()) {
-        log::error("resource path '{}' is absolute; resource paths are relative to the asset folder", path);
+        log::warn("resource path '{}' is absolute; resource paths are relative to the asset folder", path);
         return false;
     }
     for (const fs::path& part : relative) {
         if (part == "..") {
-            log::error("resource path '{}' leaves the asset folder; nothing is loaded", path);
+            log::warn("resource path '{}' leaves the asset folder; nothing is loaded", path);
             return false;
         }
     }
