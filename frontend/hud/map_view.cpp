@@ -19,7 +19,8 @@ bool marksMap(const dw::SceneObject& object) { return object.name() == "MinimapM
 void collect(dw::SceneObject& root, std::vector<std::pair<dw::SceneObject*, bool>>& into) {
     for (dw::SceneObject* child : root.children()) {
         if (marksMap(*child)) {
-            into.emplace_back(child, false);
+            // The marker the world puts on an end point still shows as the end point's flag.
+            into.emplace_back(child, root.name() == "EndPoint");
         } else if (child->name() == "EndPoint") {
             bool marked = false;
             for (const dw::SceneObject* below : child->children()) marked = marked || marksMap(*below);

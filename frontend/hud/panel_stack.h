@@ -57,6 +57,20 @@ private:
     const void* m_lastTop = nullptr;
 };
 
+// Parts of the HUD outside the controls' own layer (the hotbar, the task button) that hide while
+// the controls do (the opening boat trip, the end of a mission) and come back as they were.
+class HidesWithControls : public dw::Component {
+public:
+    dw::Ref<dw::SceneObject> controls;
+    std::vector<dw::Ref<dw::SceneObject>> parts;
+
+protected:
+    void onLateUpdate() override;
+
+private:
+    std::vector<bool> m_wasShown;  // filled while hidden
+};
+
 // Presses an interface control as a click at its centre would, reaching the handlers the pointer
 // would reach; a button covered by something else is clicked directly. False when it is hidden.
 bool pressControl(dw::SceneObject& control);

@@ -8,10 +8,12 @@
 #include "frontend/hud/key_shortcuts.h"
 #include "frontend/hud/map_view.h"
 #include "frontend/hud/panel_stack.h"
+#include "frontend/hud/sound_cues.h"
 #include "frontend/hud/task_line.h"
 #include "frontend/hud/tutorial_hints.h"
 #include "inventory/player/player_inventory.h"
 #include "inventory/storage/storage_inventory.h"
+#include "persistence/slot_keys.h"
 #include "platform/engine/log.h"
 #include "platform/kits/touch/touch_only.h"
 #include "platform/services/ad_types.h"
@@ -20,6 +22,7 @@
 #include "scenes/gameplay/gameplay_parts.h"
 #include "scenes/layout/island_layout.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace scenes::gameplay_parts {
@@ -35,6 +38,18 @@ dw::SceneObject* below(dw::World& world, std::string_view path) {
 
 dw::SceneObject* childOf(dw::SceneObject* parent, std::size_t index) {
     return parent && parent->childCount() > index ? parent->child(index) : nullptr;
+}
+
+// A line of words on a rounded strip, below a holder that stays shown to keep its component
+// running while the strip comes and goes: the task line, the tutorial's words, the subtitles.
+dw::Text& wordStrip(HudMaker& make, dw::SceneObject& holder, glm::vec2 size, dw::Colour strip, int fontSize) {
+    dw::Image& panel = make.image("Panel", holder, {0.0f, 0.0f}, size, "UI/Button");
+    panel.setColour(strip);
+    panel.setCatchesHits(false);
+    dw::Text& words = make.text("Text", panel.object(), {0.0f, 0.0f}, size - glm::vec2(20.0f, 4.0f));
+    words.setAlignment(dw::Alignment::MiddleCenter);
+    words.setFontSize(fontSize);
+    return words;
 }
 
 // An inventory panel closes with the cross at its child 2.
@@ -122,15 +137,11 @@ void buildPanels(dw::World& world, dw::SceneObject& canvas, GameController& c) {
 // The tutorial's steps in chain order, named for a keyboard or a pad.
 dw::SceneObject& buildHints(HudMaker& make, dw::SceneObject& controls) {
     dw::SceneObject& holder = make.rect("TutorialHints", controls, {0.0f, 235.0f}, {620.0f, 46.0f});
-    dw::Image& panel = make.image("Panel", holder, {0.0f, 0.0f}, {620.0f, 46.0f}, "UI/Button");
-    panel.setColour({1.0f, 0.84f, 0.1f, 0.92f});  // the tutorial's highlight yellow
-    panel.setCatchesHits(false);
-    dw::Text& words = make.text("Text", panel.object(), {0.0f, 0.0f}, {600.0f, 40.0f});
-    words.setAlignment(dw::Alignment::MiddleCenter);
+    // On the tutorial's highlight yellow.
+    dw::Text& words = wordStrip(make, holder, {620.0f, 46.0f}, {1.0f, 0.84f, 0.1f, 0.92f}, 20);
     words.setColour(kHudInk);
-    words.setFontSize(20);
     auto& hints = holder.addComponent<frontend::hud::TutorialHints>();
-    hints.panel = &panel.object();
+    hints.panel = words.object().parent();
     hints.text = &words;
     dw::World& world = holder.world();
     struct Words {
@@ -164,14 +175,9 @@ dw::SceneObject& buildHints(HudMaker& make, dw::SceneObject& controls) {
 // The current task along the top of the view, with how far it has come.
 void buildTaskLine(HudMaker& make, dw::SceneObject& controls) {
     dw::SceneObject& holder = make.rect("TaskLine", controls, {0.0f, 341.0f}, {640.0f, 34.0f});
-    dw::Image& panel = make.image("Panel", holder, {0.0f, 0.0f}, {640.0f, 34.0f}, "UI/Button");
-    panel.setColour({0.08f, 0.1f, 0.13f, 0.72f});
-    panel.setCatchesHits(false);
-    dw::Text& words = make.text("Text", panel.object(), {0.0f, 0.0f}, {620.0f, 32.0f});
-    words.setAlignment(dw::Alignment::MiddleCenter);
-    words.setFontSize(20);
+    dw::Text& words = wordStrip(make, holder, {640.0f, 34.0f}, {0.08f, 0.1f, 0.13f, 0.72f}, 20);
     auto& line = holder.addComponent<frontend::hud::TaskLine>();
-    line.panel = &panel.object();
+    line.panel = words.object().parent();
     line.text = &words;
 }
 
@@ -191,6 +197,45 @@ void buildMapMarks(HudMaker& make, const dw::IslandLayout& layout, GameControlle
         dw::Image& arrow = make.image("Player", *picture, {0.0f, 0.0f}, glm::vec2(area->size().x * share), "Hud/Heading0");
         arrow.setCatchesHits(false);
         view.heading = &arrow;
+    }
+}
+
+// The sounds of play on their own object (the HUD's controls hide at times; the sounds go on), with
+// the subtitle line over the hotbar, and the moments they are played for.
+void buildSoundCues(HudMaker& make, dw::SceneObject& canvas, const dw::IslandLayout& layout, GameController& c) {
+    dw::World& world = c.world();
+    dw::SceneObject& holder = make.rect("Subtitles", canvas, {0.0f, -232.0f}, {760.0f, 40.0f});
+    dw::Text& words = wordStrip(make, holder, {760.0f, 36.0f}, {0.0f, 0.0f, 0.0f, 0.62f}, 19);
+    dw::SceneObject& panel = *words.object().parent();
+    panel.setActive(false);
+
+    auto& cues = world.createObject("SoundCues").addComponent<frontend::hud::SoundCues>();
+    cues.player = c.PlayerObj;
+    cues.subtitlePanel = &panel;
+    cues.subtitles = &words;
+    cues.seaLevel = layout.seaLevel;
+    dw::Ref<dw::SceneObject> notice = c.ItemCraftNotificationdlg;
+    dw::Ref<dw::Text> title = c.NotifcationTitleText;
+    cues.cueWhen([notice, title] {
+        const dw::SceneObject* shown = notice.get();
+        const dw::Text* words = title.get();
+        return shown && shown->activeInHierarchy() && words && words->text() == "WELL DONE";
+    }, "CraftDone");
+    // The stations' own panels: child 4 tells of cooked meat, child 5 of leather.
+    std::vector<dw::Ref<dw::SceneObject>> ready;
+    for (const char* path : {"Canvas/Canvess/CampfireNotification/Message4", "Canvas/Canvess/TanningRackNotification/Message5"}) {
+        if (dw::SceneObject* message = world.findIncludingHidden(path)) ready.emplace_back(message);
+    }
+    cues.cueWhen([ready] {
+        return std::any_of(ready.begin(), ready.end(), [](const dw::Ref<dw::SceneObject>& m) { return m && m->activeInHierarchy(); });
+    }, "StationDone");
+    // A task is done when the mission moves on by one (the last one marks the story's end instead);
+    // the shipwreck and a skipped tutorial move it too, but finish no task.
+    const std::int32_t mission = persistence::SlotKeys::getInt("Mission");
+    if (mission > 0) {
+        cues.cueWhen([mission] {
+            return persistence::SlotKeys::getInt("Mission") == mission + 1 || persistence::SlotKeys::getInt("LastMission") == 25;
+        }, "MissionDone");
     }
 }
 
@@ -241,6 +286,12 @@ void buildDesktopPlay(dw::World& world, const dw::IslandLayout& layout, GameCont
     buildPrompt(make, *controls, controller, stack);
     buildTaskLine(make, *controls);
     buildMapMarks(make, layout, controller);
+    buildSoundCues(make, *canvas, layout, controller);
+    auto& follow = canvas->addComponent<frontend::hud::HidesWithControls>();
+    follow.controls = controller.Canvess;
+    for (const char* part : {"Canvas/Hotbar", "Canvas/Button-MissionAndTask", "Canvas/Subtitles"}) {
+        if (dw::SceneObject* found = below(world, part)) follow.parts.emplace_back(found);
+    }
     keepClearOfBanner(*canvas);
     buildHints(make, *controls).getComponent<frontend::hud::TutorialHints>()->panels = &stack;
 }

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "frontend/settings_tables.h"
-#include "gameplay/close_on_key.h"
+#include "world/scripted/object_disable.h"
 #include "persistence/saved_game.h"
 #include "platform/ui/dropdown.h"
 #include "platform/ui/slider.h"
@@ -139,10 +139,11 @@ void buildPanels(HudMaker& make, dw::SceneObject& canvas, GameController& c) {
     c.HelpText = &make.text("HelpText", help, {0.0f, -120.0f}, {560.0f, 120.0f});
     c.HelpText->setWraps(true);
     // The card opens by itself at a first pickup, over the crafting panel: it must close again.
-    make.label(make.button("CloseHelp", help, {270.0f, 170.0f}, {50.0f, 50.0f}, [](GameController& g) {
-        if (dw::SceneObject* card = g.HelpDialoug.get()) card->setActive(false);
+    auto& selfHiding = help.addComponent<ObjectDisable>();
+    const dw::Ref<ObjectDisable> hide = &selfHiding;
+    make.label(make.button("CloseHelp", help, {270.0f, 170.0f}, {50.0f, 50.0f}, [hide](GameController&) {
+        if (ObjectDisable* card = hide.get()) card->Dis();
     }), "X");
-    help.addComponent<CloseOnKey>();
 }
 
 void buildLoading(HudMaker& make, dw::SceneObject& canvas, GameController& c) {

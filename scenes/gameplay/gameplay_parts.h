@@ -45,6 +45,14 @@ void buildStations(dw::World& world, GameController& controller);
 // on the maps. After the stations.
 void buildDesktopPlay(dw::World& world, const dw::IslandLayout& layout, GameController& controller);
 
+// The smaller pieces of play: pause and failure dialogs, rewarded offers, toasts, the frame-time
+// readout, blood on damage, aim assist, animal culling, the shipwreck's rope and plank. After the
+// stations, before the desktop play.
+void buildPieces(dw::World& world, const dw::IslandLayout& layout, GameController& controller);
+
+// A child at the parent's own place that glows with the shared model, unlit (flames, beacons).
+dw::SceneObject& glowingChild(dw::World& world, dw::SceneObject& parent, const char* name, const char* model);
+
 // A scene object with a shared model mesh, or none when the model name is unknown.
 dw::SceneObject& placeModel(dw::World& world, dw::SceneObject* parent, const char* name, const char* model,
                             const glm::vec3& position, float rotationDegrees = 0.0f, float scale = 1.0f);

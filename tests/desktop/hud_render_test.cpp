@@ -159,6 +159,29 @@ TEST_F(HudRenderTest, TheTaskLineShowsTheTaskAndItsProgress) {
     EXPECT_GT(drawnPixels(*hud("Canvess/TaskLine/Panel/Text")), 100);
 }
 
+// The opening trip: from the bow the player looks over open water, which is darker and deeper
+// blue than the sky, with no mast or sail in the way and no HUD over it.
+TEST_F(HudRenderTest, TheBoatTripShowsTheSeaAheadWithoutTheMastOrTheHud) {
+    start(0);
+    run(3.0f);
+    EXPECT_FALSE(shown(hud("Canvess")));
+    EXPECT_FALSE(shown(hud("Hotbar")));
+    EXPECT_FALSE(shown(hud("Button-MissionAndTask")));
+    shot();
+    const Rgb sky = at({size.x * 0.5f, size.y * 0.85f});
+    const Rgb sea = at({size.x * 0.5f, size.y * 0.15f});
+    EXPECT_LT(sea.brightness() + 40, sky.brightness()) << "the sea is darker than the sky";
+    EXPECT_GT(sea.b, sea.r + 40) << "and blue";
+    int wood = 0;
+    for (int y = 0; y < size.y * 3 / 4; y += 2) {
+        for (int x = size.x / 3; x < size.x * 2 / 3; x += 2) {
+            const Rgb p = at({static_cast<float>(x), static_cast<float>(y)});
+            wood += p.r > p.b + 30 ? 1 : 0;
+        }
+    }
+    EXPECT_LT(wood, 20) << "no mast, sail or hull across the middle of the view";
+}
+
 // Mission 4 leads to the island's end point: the full map shows it in yellow where it lies, and
 // the player's arrow where they are.
 TEST_F(HudRenderTest, TheFullMapMarksTheEndPointAndThePlayer) {
