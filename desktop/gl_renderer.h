@@ -9,6 +9,7 @@
 #include "desktop/gl_texture.h"
 #include "desktop/post_processor.h"
 #include "desktop/texture_store.h"
+#include "desktop/ui_atlas.h"
 #include "desktop/ui_painter.h"
 #include "desktop/ui_batcher.h"
 #include "desktop/world_renderer.h"
@@ -46,9 +47,8 @@ public:
 private:
     TextureStore m_textures;
     GlyphAtlas m_atlas;
-    GlTexture m_atlasTexture;
     GlyphAtlas m_boldAtlas;  // optional: bold text falls back to the regular face without it
-    GlTexture m_boldTexture;
+    UiAtlas m_sprites;       // after the faces, whose glyphs it holds
     WorldRenderer m_world;
     PostProcessor m_post;
     UiBatcher m_ui;
