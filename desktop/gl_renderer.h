@@ -42,6 +42,8 @@ public:
     void removeInterfaceLayer(int id);
 
     TextureStore& textures() { return m_textures; }
+    // Large meshes are drawn as clusters of about this many triangles; 0 draws every mesh whole.
+    void setClusterTriangles(std::size_t triangles) { m_world.meshes().setClusterTriangles(triangles); }
     const GlyphAtlas& glyphs() const { return m_atlas; }
 
 private:

@@ -226,6 +226,39 @@ TEST_F(RenderTest, FlatShadingFacetsASmoothMesh) {
     EXPECT_LT(faceted * 2, smooth) << "faceted " << faceted << ", smooth " << smooth;
 }
 
+// Drawn by its clusters, nearest first and those out of view left out, a large mesh looks as it
+// does drawn whole.
+TEST_F(RenderTest, AGroundDrawnByClustersLooksAsItDoesWhole) {
+    dw::HeightField field(64, 300.0f);
+    for (int z = 0; z <= 64; ++z)
+        for (int x = 0; x <= 64; ++x) field.set(x, z, 6.0f + 5.0f * std::sin(static_cast<float>(x) * 0.4f) * std::cos(static_cast<float>(z) * 0.3f));
+    dw::SceneObject& hills = world.createObject("Hills");
+    hills.setPosition({-150, 0, -150});
+    hills.addComponent<dw::MeshComponent>(std::make_shared<const dw::Mesh>(dw::geometry::terrain(field)), dw::Material{});
+    lookAt({-20, 20, -60}, {40, 0, 60});
+    renderer->setClusterTriangles(1024);
+    renderFrame();
+    const std::vector<std::uint8_t> clustered = pixels;
+    renderer->setClusterTriangles(0);
+    {
+        DriverAllocations driver;
+        renderer = std::make_unique<GlRenderer>(world.resources());
+    }
+    renderer->setClusterTriangles(0);
+    renderFrame();
+    ASSERT_EQ(clustered.size(), pixels.size());
+    std::size_t differ = 0;
+    for (std::size_t i = 0; i < pixels.size(); i += 4) {
+        for (std::size_t c = 0; c < 3; ++c) {
+            if (std::abs(int(pixels[i + c]) - int(clustered[i + c])) > 2) {
+                ++differ;
+                break;
+            }
+        }
+    }
+    EXPECT_LE(differ, pixels.size() / 4 / 1000) << "pixels that differ";
+}
+
 TEST_F(RenderTest, ScreenshotIsAPngOfTheWindow) {
     lookAt({0, 12, -40}, {0, 0, 0});
     renderFrame();
