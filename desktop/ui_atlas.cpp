@@ -39,14 +39,14 @@ UiAtlas::UiAtlas(dw::Resources& resources, const GlyphAtlas& regular, const Glyp
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, 0);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kLevels - 1);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, kLevels > 1 ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     // The faces share the top band, side by side; pictures are shelved below it.
     int band = addFace(regular, {0, 0}, m_regular);
-    if (bold && bold->ok() && bold->width() + regular.width() <= kSize) {
-        band = std::max(band, addFace(*bold, {regular.width(), 0}, m_bold));
+    if (bold && bold->ok() && (bold->width() + regular.width()) / 2 <= kSize) {
+        band = std::max(band, addFace(*bold, {roundUp(regular.width() / 2, kGrid), 0}, m_bold));
     } else {
         m_bold = m_regular;
     }
@@ -60,24 +60,29 @@ UiAtlas::UiAtlas(dw::Resources& resources, const GlyphAtlas& regular, const Glyp
 
 int UiAtlas::addFace(const GlyphAtlas& face, glm::ivec2 at, Region& region) {
     if (!face.ok()) return 0;
-    // Only the rows that hold glyphs, whole grid cells of them.
+    // Only the rows that hold glyphs, in whole pairs, averaged two by two.
     float used = 0.0f;
     for (int c = GlyphAtlas::kFirst; c < GlyphAtlas::kFirst + GlyphAtlas::kCount; ++c) used = std::max(used, face.glyph(static_cast<char32_t>(c)).y1);
-    const int rows = std::min(face.height(), roundUp(static_cast<int>(used) + 1, kGrid));
-    const int width = roundUp(face.width(), kGrid);
-    Pending pending{at, {width, rows}, std::vector<unsigned char>(static_cast<std::size_t>(width * rows * 4), 0)};
-    for (int y = 0; y < rows; ++y) {
-        for (int x = 0; x < face.width(); ++x) {
-            unsigned char* px = pending.rgba.data() + (y * width + x) * 4;
+    const int sourceRows = std::min(face.height(), roundUp(static_cast<int>(used) + 2, 2));
+    const glm::ivec2 half(face.width() / 2, sourceRows / 2);
+    const glm::ivec2 block(roundUp(half.x, kGrid), roundUp(half.y, kGrid));
+    Pending pending{at, block, std::vector<unsigned char>(static_cast<std::size_t>(block.x * block.y * 4), 0)};
+    const std::vector<std::uint8_t>& bitmap = face.bitmap();
+    auto coverage = [&](int x, int y) { return static_cast<int>(bitmap[static_cast<std::size_t>(y * face.width() + x)]); };
+    for (int y = 0; y < half.y; ++y) {
+        for (int x = 0; x < half.x; ++x) {
+            unsigned char* px = pending.rgba.data() + (y * block.x + x) * 4;
             px[0] = px[1] = px[2] = 255;
-            px[3] = face.bitmap()[static_cast<std::size_t>(y * face.width() + x)];
+            const int sum = coverage(2 * x, 2 * y) + coverage(2 * x + 1, 2 * y) + coverage(2 * x, 2 * y + 1) + coverage(2 * x + 1, 2 * y + 1);
+            px[3] = static_cast<unsigned char>((sum + 2) / 4);
         }
     }
     m_pending.push_back(std::move(pending));
+    // Glyph coordinates are fractions of the whole bitmap, which the half-size copy keeps.
     region.uvMin = glm::vec2(at) / static_cast<float>(kSize);
-    region.uvMax = region.uvMin + glm::vec2(face.width(), face.height()) / static_cast<float>(kSize);
+    region.uvMax = region.uvMin + glm::vec2(face.width(), face.height()) * 0.5f / static_cast<float>(kSize);
     region.size = {face.width(), face.height()};
-    return rows;
+    return block.y;
 }
 
 UiAtlas::~UiAtlas() { glDeleteTextures(1, &m_texture); }

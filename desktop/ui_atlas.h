@@ -25,9 +25,13 @@ class UiAtlas {
 public:
     static constexpr int kSize = 2048;  // two faces' glyphs side by side, pictures below
     static constexpr int kMaxSide = 512;
-    // Mip levels kept (full size included). Pictures sit on a grid of 2^(levels-1) texels with
-    // their edges repeated into the gutter, so no level mixes two pictures.
-    static constexpr int kLevels = 4;
+    // Mip levels kept (full size included). One: a texture without mip levels, read by a shader
+    // as plain as this one's, takes the software rasteriser's fast path, which made the main
+    // menu a third faster than with four levels. The interface is drawn near its pictures' own
+    // sizes, and the glyphs are stored at half their baked size (see addFace) so that text stays
+    // smooth down to small sizes. With more levels, pictures sit on a grid of 2^(levels-1) texels
+    // with their edges repeated into the gutter, so that no level mixes two pictures.
+    static constexpr int kLevels = 1;
     static constexpr int kGrid = 1 << (kLevels - 1);
 
     struct Region {
@@ -63,7 +67,8 @@ private:
     // Reserves a block for a picture of this size; false when the atlas is full.
     bool place(glm::ivec2 picture, glm::ivec2& at, glm::ivec2& block);
     Region add(const unsigned char* rgba, glm::ivec2 picture);
-    // A face's bitmap at the given corner, coverage as alpha; returns the rows it used.
+    // A face's bitmap at half its size (its glyphs are baked at twice the resolution text is
+    // usually drawn at) at the given corner, coverage as alpha; returns the rows it used.
     int addFace(const GlyphAtlas& face, glm::ivec2 at, Region& region);
 
     dw::Resources& m_resources;

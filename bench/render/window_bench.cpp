@@ -23,6 +23,7 @@
 #include "desktop/screenshot.h"
 #include "desktop/window.h"
 #include "platform/render/screen_resolution.h"
+#include "platform/ui/input_state.h"
 #include "platform/ui/canvas.h"
 
 namespace {
@@ -99,6 +100,9 @@ void measureWindow(benchmark::State& state, const bench::GameSetup& setup) {
     prepareScreen(window->drawableSize());
     bench::BenchGame game(setup);
     dw::World& world = game.world();
+    // Played with keyboard and mouse, as on a desktop: the touch controls keep out of sight.
+    dw::InputState::of(world).setDevice(dw::InputDevice::KeyboardMouse);
+    for (int i = 0; i < 2; ++i) world.step();
     // The argument is the render scale in percent: the world at that fraction of the window's
     // size, stretched; the interface stays at the window's own.
     world.display().renderScale = static_cast<float>(state.range(0)) / 100.0f;
@@ -195,7 +199,7 @@ void BM_TimeToFirstFrame(benchmark::State& state) {
 BENCHMARK(BM_TimeToFirstFrame)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_GamePlayWindow(benchmark::State& state) { measureWindow(state, {}); }
-BENCHMARK(BM_GamePlayWindow)->Arg(100)->Arg(75)->Apply(fourSeconds);
+BENCHMARK(BM_GamePlayWindow)->Arg(100)->Arg(75)->Arg(50)->Apply(fourSeconds);
 
 void BM_MainMenuWindow(benchmark::State& state) {
     bench::GameSetup setup;
