@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "desktop/canvas_renderer.h"
+#include "desktop/font_finder.h"
 #include "desktop/ui_painter.h"
 #include "platform/ui/canvas.h"
 #include "platform/engine/world.h"
@@ -14,7 +15,7 @@
 namespace desktop {
 
 GlRenderer::GlRenderer(dw::Resources& resources)
-    : m_textures(resources), m_atlas(DRIFTWOOD_FONT_FILE), m_boldAtlas(DRIFTWOOD_BOLD_FONT_FILE),
+    : m_textures(resources), m_atlas(findFontFile(kUiFontFamily, false)), m_boldAtlas(findFontFile(kUiFontFamily, true)),
       m_sprites(resources, m_atlas, &m_boldAtlas), m_world(m_textures), m_post(m_textures) {}
 
 bool GlRenderer::ok() const { return m_atlas.ok() && m_world.ok() && m_post.ok() && m_ui.ok(); }

@@ -104,6 +104,24 @@ std::string SdlInput::keyName(int k) {
     }
 }
 
+int SdlInput::keycode(const std::string& name) {
+    static const int kSpecial[] = {SDLK_SPACE, SDLK_RETURN, SDLK_ESCAPE, SDLK_TAB, SDLK_BACKSPACE, SDLK_LSHIFT, SDLK_RSHIFT,
+                                   SDLK_LCTRL, SDLK_RCTRL, SDLK_LALT, SDLK_UP, SDLK_DOWN, SDLK_LEFT, SDLK_RIGHT};
+    for (int k = SDLK_a; k <= SDLK_z; ++k) {
+        if (keyName(k) == name) return k;
+    }
+    for (int k = SDLK_0; k <= SDLK_9; ++k) {
+        if (keyName(k) == name) return k;
+    }
+    for (int k = SDLK_F1; k <= SDLK_F12; ++k) {
+        if (keyName(k) == name) return k;
+    }
+    for (int k : kSpecial) {
+        if (keyName(k) == name) return k;
+    }
+    return SDLK_UNKNOWN;
+}
+
 glm::vec2 SdlInput::toScreen(glm::vec2 p) const {
     int w = 0, h = 0;
     SDL_GetWindowSize(m_window.handle(), &w, &h);

@@ -49,6 +49,8 @@ public:
     // digits by their place on the keyboard (their US names), other keys by what they are.
     static std::string keyName(int sdlScancode, int sdlKeycode);
     static std::string keyName(int sdlKeycode);
+    // The other way round: the SDL key for a game key name, SDLK_UNKNOWN (0) for none.
+    static int keycode(const std::string& name);
 
 private:
     glm::vec2 toScreen(glm::vec2 windowPoint) const;  // interface pixels, y up
