@@ -259,6 +259,37 @@ TEST_F(RenderTest, AGroundDrawnByClustersLooksAsItDoesWhole) {
     EXPECT_LE(differ, pixels.size() / 4 / 1000) << "pixels that differ";
 }
 
+// While an effect lasts the scene is drawn off screen and the effect writes the window, one
+// full-screen pass instead of a copy and a pass: the picture is the same either way, and it is the
+// plain scene again once the effect stops.
+TEST_F(RenderTest, AnEffectThatLastsShowsTheSamePictureEveryFrameAndStopsCleanly) {
+    lookAt({30, 20, 0}, {30, 0, 0});
+    auto& blood = eye->addComponent<BloodPass>();
+    blood.amount = 0.0f;
+    renderFrame();
+    const std::vector<std::uint8_t> plain = pixels;
+    blood.amount = 0.8f;
+    std::vector<std::vector<std::uint8_t>> frames;
+    for (int i = 0; i < 3; ++i) {
+        renderFrame();
+        frames.push_back(pixels);
+    }
+    EXPECT_GT(at(3, 3).r, at(3, 3).b + 40);
+    // Rounding may differ by one step between the two ways.
+    auto differing = [](const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) {
+        std::size_t n = 0;
+        for (std::size_t i = 0; i < a.size(); ++i) n += std::abs(int(a[i]) - int(b[i])) > 1;
+        return n;
+    };
+    EXPECT_EQ(differing(frames[1], frames[0]), 0u) << "the first frame copies the window, the next ones do not";
+    EXPECT_EQ(differing(frames[2], frames[0]), 0u);
+    blood.amount = 0.0f;
+    renderFrame();
+    EXPECT_EQ(differing(pixels, plain), 0u) << "the frame after the effect stops";
+    renderFrame();
+    EXPECT_EQ(differing(pixels, plain), 0u);
+}
+
 TEST_F(RenderTest, ScreenshotIsAPngOfTheWindow) {
     lookAt({0, 12, -40}, {0, 0, 0});
     renderFrame();
