@@ -112,6 +112,7 @@ SqlitePreferenceStore::~SqlitePreferenceStore() {
 }
 
 void SqlitePreferenceStore::commitFrame() {
+    runFrameWriters();
     if (!map().hasChanges()) {
         return;
     }
