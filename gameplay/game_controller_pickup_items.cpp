@@ -4,7 +4,6 @@
 #include <spdlog/fmt/fmt.h>
 
 #include "frontend/sound_manager.h"
-#include "gameplay/pick_up_item.h"
 #include "inventory/item_on_object.h"
 #include "persistence/slot_keys.h"
 #include "platform/engine/log.h"
@@ -57,7 +56,11 @@ void hideStackButtons(GameController& gc) {
 }
 
 void removeSelected(GameController& gc) {
-    gc.world().destroy(*gc._SplitItemDelete);
+    // Out of its slot at once, so the slot reads as empty before the frame ends.
+    dw::SceneObject& itemObject = *gc._SplitItemDelete;
+    itemObject.setActive(false);
+    itemObject.setParent(nullptr);
+    gc.world().destroy(itemObject);
     hideStackButtons(gc);
 }
 
@@ -152,7 +155,7 @@ void GameController::DropItemFromInventory() {
                        dropPoint ? "the item has no world model" : "no drop point");
         return;
     }
-    PickUpItem::placeInWorld(world(), stack->getCopy(), dropPoint->position());
+    placeOnGround(stack->getCopy(), dropPoint->position());
     removeSelected(*this);
     scheduleCall("UpdateInventoryUser", kUpdateInventoryDelay, [this] { UpdateInventoryUser(); });
 }

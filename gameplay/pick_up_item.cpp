@@ -11,6 +11,9 @@
 #include <string>
 
 void PickUpItem::Test_Pickup() {
+    if (m_handedOut) {
+        return;
+    }
     if (!item || item->itemID == 0) {
         auto database = world().resources().load<ItemDataBaseList>("ItemDatabase");
         std::shared_ptr<Item> entry = database ? database->getItemByID(_ItemID) : nullptr;
@@ -29,6 +32,17 @@ void PickUpItem::Test_Pickup() {
     controller->additeminventoryforPickup(item, object());
 }
 
+void PickUpItem::handOut() {
+    m_handedOut = true;
+    if (m_putDownInPlay) {
+        object().setActive(false);
+        world().destroy(object());
+    } else {
+        // Hidden, not destroyed: the scene's own objects stay where the scene put them.
+        object().setActive(false);
+    }
+}
+
 PickUpItem& PickUpItem::placeInWorld(dw::World& world, std::shared_ptr<Item> stack, const glm::vec3& position) {
     // "Pickups/Apple" names the model; the object takes its last part, as placed pickups do.
     std::string name = stack ? stack->itemModel.resourcePath : std::string();
@@ -41,5 +55,6 @@ PickUpItem& PickUpItem::placeInWorld(dw::World& world, std::shared_ptr<Item> sta
     object.addComponent<dw::SphereCollider>().setRadius(kDroppedRadius);
     auto& pickup = object.addComponent<PickUpItem>();
     pickup.item = std::move(stack);
+    pickup.m_putDownInPlay = true;
     return pickup;
 }

@@ -45,6 +45,7 @@ dw::SceneObject* Inventory::placeStack(dw::SceneObject& slot, std::shared_ptr<It
 }
 
 dw::SceneObject* Inventory::addItemToInventory(std::int32_t id, std::int32_t value) {
+    ensureRebuilt();
     dw::SceneObject* slot = firstEmptySlot();
     if (!slot) {
         stackableSettings();
@@ -71,6 +72,7 @@ dw::SceneObject* Inventory::addItemToInventory(std::int32_t id, std::int32_t val
 }
 
 dw::SceneObject* Inventory::addItemToInventory(std::int32_t id) {
+    ensureRebuilt();
     dw::SceneObject* slot = firstEmptySlot();
     if (!slot) {
         return nullptr;
@@ -88,6 +90,7 @@ dw::SceneObject* Inventory::addItemToInventory(std::int32_t id) {
 }
 
 dw::SceneObject* Inventory::addItemToInventory(std::int32_t ignoreSlot, std::int32_t itemID, std::int32_t itemValue) {
+    ensureRebuilt();
     dw::SceneObject* slot = firstEmptySlot(ignoreSlot);
     if (!slot) {
         stackableSettings();
@@ -130,6 +133,7 @@ void Inventory::addAllItemsToInventory() {
 }
 
 bool Inventory::checkIfItemAllreadyExist(std::int32_t itemID, std::int32_t itemValue) {
+    ensureRebuilt();
     updateItemList();
     for (const auto& stack : ItemsInInventory) {
         if (stack->itemID == itemID && stack->itemValue + itemValue <= stack->maxStack) {
@@ -141,6 +145,7 @@ bool Inventory::checkIfItemAllreadyExist(std::int32_t itemID, std::int32_t itemV
 }
 
 bool Inventory::checkIfItem_Exist(std::int32_t itemID, std::int32_t itemValue) {
+    ensureRebuilt();
     updateItemList();
     for (const auto& stack : ItemsInInventory) {
         if (stack->itemID == itemID && stack->itemValue + itemValue <= stack->maxStack) {
@@ -151,6 +156,9 @@ bool Inventory::checkIfItem_Exist(std::int32_t itemID, std::int32_t itemValue) {
 }
 
 Inventory::AddOutcome Inventory::addWithMerge(std::int32_t itemID, std::int32_t amount) {
+    // Before the rebuild the bag is empty: an add now would take a saved stack's slot instead
+    // of merging into it.
+    ensureRebuilt();
     if (checkIfItemAllreadyExist(itemID, amount)) {
         updateDataBaseStroage();
         return AddOutcome::Merged;

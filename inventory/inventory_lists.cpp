@@ -55,15 +55,6 @@ std::vector<std::shared_ptr<Item>> Inventory::getItemList() const {
     return list;
 }
 
-void Inventory::refillSaveList(ItemDataBaseList& list) const {
-    list.itemList.clear();
-    for (dw::SceneObject* slot : slots()) {
-        if (ItemOnObject* holder = itemIn(*slot); holder && holder->item) {
-            list.itemList.push_back(holder->item);
-        }
-    }
-}
-
 dw::SceneObject* Inventory::getItemObject(const std::shared_ptr<Item>& item) const {
     for (dw::SceneObject* slot : slots()) {
         if (ItemOnObject* holder = itemIn(*slot); holder && holder->item == item) {
@@ -120,8 +111,12 @@ void Inventory::deleteItem(const std::shared_ptr<Item>& item) {
 
 void Inventory::deleteAllItems() {
     for (dw::SceneObject* slot : slots()) {
-        if (slot->childCount() > 0) {
-            world().destroy(*slot->child(0));
+        while (slot->childCount() > 0) {
+            // Out of the slot at once, so the slot reads as empty before the frame ends.
+            dw::SceneObject& itemObject = *slot->child(0);
+            itemObject.setActive(false);
+            itemObject.setParent(nullptr);
+            world().destroy(itemObject);
         }
     }
 }

@@ -32,7 +32,9 @@ void ConsumeItem::onStart() {
         }
     }
     if (!mainInventory) {
-        mainInventory = inventory::findPanelWithTag(world(), "MainInventory");
+        if (Inventory* bag = inventory::playerBag(world())) {
+            mainInventory = &bag->object();
+        }
     }
 }
 
@@ -124,11 +126,7 @@ bool ConsumeItem::equipIntoEmptySlot(bool raiseAfterMove) {
         if (raiseAfterMove) {
             Inventory::ItemEquip.raise(item);
         }
-        if (dw::SceneObject* mirror = duplication.get()) {
-            dw::SceneObject* mirrorPanel = inventory::panelOfItem(*mirror);
-            inventory::removeItemObject(*mirror);
-            rebuild(mirrorPanel);
-        }
+        dropMirror();
         return true;
     }
     return false;
@@ -161,6 +159,8 @@ bool ConsumeItem::equipOverOccupiedSlot() {
         }
         dw::SceneObject* mySlot = object().parent();
         dw::SceneObject* itemPanel = inventory::panelOfItem(object());
+        // The piece put on leaves its mirror first: that makes room for the one taken off.
+        dropMirror();
         if (mySlot) {
             inventory::putInSlot(*oldObject, *mySlot);
         }
@@ -168,16 +168,25 @@ bool ConsumeItem::equipOverOccupiedSlot() {
             inventory::createDuplication(*oldObject);
         }
         inventory::putInSlot(object(), *slots[i]);
-        if (dw::SceneObject* mirror = duplication.get()) {
-            dw::SceneObject* mirrorPanel = inventory::panelOfItem(*mirror);
-            inventory::removeItemObject(*mirror);
-            rebuild(mirrorPanel);
-        }
         rebuild(&equipment->object());
         rebuild(itemPanel);
         return true;
     }
     return false;
+}
+
+void ConsumeItem::dropMirror() {
+    if (dw::SceneObject* mirror = duplication.get()) {
+        dw::SceneObject* mirrorPanel = inventory::panelOfItem(*mirror);
+        if (auto* other = mirror->getComponent<ConsumeItem>()) {
+            other->duplication = nullptr;
+            other->mirrored = false;
+        }
+        inventory::removeItemObject(*mirror);
+        rebuild(mirrorPanel);
+    }
+    duplication = nullptr;
+    mirrored = false;
 }
 
 void ConsumeItem::consumeOne() {

@@ -28,7 +28,7 @@ void CraftResultSlot::onStart() {
         drag->setEnabled(false);
     }
     shown.setActive(false);
-    if (Inventory* bag = inventory::gridOf(inventory::findPanelWithTag(world(), "MainInventory"));
+    if (Inventory* bag = inventory::playerBag(world());
         bag && shown.childCount() > kCountChild) {
         shown.child(kCountChild)->setLocalPosition(
             glm::vec3(static_cast<float>(bag->positionNumberX), static_cast<float>(bag->positionNumberY), 0.0f));

@@ -1,6 +1,5 @@
 #include "inventory/hud/inventory_hud_builder.h"
 
-#include "gameplay/game_controller.h"
 #include "inventory/actions/consume_item.h"
 #include "inventory/actions/show_tooltip.h"
 #include "inventory/actions/split_item.h"
@@ -22,7 +21,6 @@
 #include "platform/ui/layout_rect.h"
 #include "platform/ui/text.h"
 
-#include <functional>
 #include <string>
 
 namespace inventory {
@@ -137,6 +135,16 @@ InventoryHud buildInventoryHud(dw::World& world, dw::SceneObject* canvas, const 
     place(*hud.consumeButton, {-50.0f, -185.0f}, {90.0f, 30.0f});
     place(*hud.deleteButton, {50.0f, -185.0f}, {90.0f, 30.0f});
 
+    if (settings.largeBag) {
+        // The same panel as the bag, close button and title bar included, twice as high.
+        PanelSettings large = bag;
+        large.name = "Panel - Inventory Large";
+        large.height = settings.bagHeight * 2;
+        hud.largeBag = &panel(world, root, large, {-470.0f, 80.0f}, {300.0f, 560.0f}, settings);
+        place(*hud.largeBag->object().child(3), {-50.0f, -300.0f}, {90.0f, 30.0f});
+        place(*hud.largeBag->object().child(4), {50.0f, -300.0f}, {90.0f, 30.0f});
+    }
+
     PanelSettings storage;
     storage.name = "Panel - Storage";
     storage.title = "Storage";
@@ -208,44 +216,13 @@ InventoryHud buildInventoryHud(dw::World& world, dw::SceneObject* canvas, const 
     return hud;
 }
 
-void wireController(GameController& controller, const InventoryHud& hud, dw::SceneObject* player,
-                    dw::SceneObject* storageBox) {
-    controller.InventoryPannel = &hud.bag->object();
-    controller.Inventories = {&hud.bag->object()};
-    controller._inventory = hud.bag;
-    controller.Buttons_ICIPannel = hud.buttonsPanel;
-    controller.SplitItem_Button = hud.splitButton;
-    controller.DropItem_Button = hud.dropButton;
-    controller.Split_totalText = hud.splitTotalText;
-    controller.Split_additionText = hud.splitAdditionText;
-    controller.PlayerObj = player;
-    controller.StorageBox = storageBox;
-
-    // The item buttons act on the stack last pressed, through the controller.
-    const dw::Ref<GameController> target(&controller);
-    auto onClick = [&target](dw::SceneObject* object, std::function<void(GameController&)> action) {
-        auto* press = object ? object->getComponent<dw::Button>() : nullptr;
-        if (!press) {
-            return;
-        }
-        press->onClick.subscribe([target, action = std::move(action)] {
-            if (GameController* live = target.get()) {
-                action(*live);
-            }
-        });
-    };
-    onClick(hud.consumeButton, [](GameController& c) { c.HandleConsumeItems("Consume"); });
-    onClick(hud.deleteButton, [](GameController& c) { c.HandleConsumeItems("Delete"); });
-    onClick(hud.dropButton, [](GameController& c) { c.DropItemFromInventory(); });
-    onClick(hud.splitButton, [](GameController& c) { c.SplitItems("Split"); });
-    onClick(hud.splitPlusButton, [](GameController& c) { c.SplitItems("Plus"); });
-    onClick(hud.splitMinButton, [](GameController& c) { c.SplitItems("Min"); });
-}
-
 PlayerInventory& addPlayerInventory(dw::SceneObject& player, const InventoryHud& hud) {
     player.setTag("Player");
     auto& owner = player.addComponent<PlayerInventory>();
     owner.inventorys = {&hud.bag->object()};
+    if (hud.largeBag) {
+        owner.inventorys.emplace_back(&hud.largeBag->object());
+    }
     owner.characterSystem = &hud.equipment->object();
     owner.craftSystem = &hud.craft->object();
     return owner;

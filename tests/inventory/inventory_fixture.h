@@ -39,6 +39,9 @@ protected:
         std::filesystem::create_directories(m_dataDir);
         DataStorage::setPersistentDataFolder(m_dataDir);
         m_world = std::make_unique<dw::World>();
+        // As in the game: the store commits at every frame end, and the inventory's saved
+        // values are written just before.
+        m_world->addFrameEndHook([] { dw::prefs().commitFrame(); });
         m_canvas = &inventory::buildCanvas(*m_world);
     }
 

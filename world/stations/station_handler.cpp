@@ -14,6 +14,7 @@
 #include <glm/geometric.hpp>
 
 #include <algorithm>
+#include <utility>
 
 using persistence::SlotKeys;
 
@@ -175,6 +176,27 @@ dw::Routine StationHandler::CraftButtonFill() {
 
 void StationHandler::additem() {
     GameController* gc = controller();
+    Inventory* inventory = bag();
+    if (!inventory) {
+        dw::log::error("station '{}': no bag; item {} was not handed out", object().name(), m_table.outputID);
+        return;
+    }
+    switch (inventory->addWithMerge(m_table.outputID, 1)) {
+    case Inventory::AddOutcome::Merged:
+    case Inventory::AddOutcome::Placed:
+        break;
+    case Inventory::AddOutcome::Full:
+        keepOutput(gc);
+        return;
+    case Inventory::AddOutcome::UnknownItem:
+        return;
+    }
+    if (std::exchange(m_outputWaiting, false)) {
+        SlotKeys::remove(m_table.progressKey);
+        jobFlag() = true;
+        buttonFlag() = true;
+    }
+    // Only what the player received counts towards the task.
     if (m_table.countsLeather && SlotKeys::getInt("Mission") == kLeatherMission) {
         const std::int32_t made = SlotKeys::getInt("AllCounter") + 1;
         SlotKeys::setInt("AllCounter", made);
@@ -185,25 +207,35 @@ void StationHandler::additem() {
             SlotKeys::setInt("AllCounter", 0);
         }
     }
-    Inventory* inventory = bag();
-    if (!inventory) {
-        dw::log::error("station '{}': no bag; item {} was not handed out", object().name(), m_table.outputID);
-        return;
-    }
-    switch (inventory->addWithMerge(m_table.outputID, 1)) {
-    case Inventory::AddOutcome::Merged:
-    case Inventory::AddOutcome::Placed:
-        // Told only once it is in the bag: a full bag shows its own notice instead.
-        showMessage(m_table.outputChild);
-        break;
-    case Inventory::AddOutcome::Full:
+    // Told only once it is in the bag: a full bag shows its own notice instead.
+    showMessage(m_table.outputChild);
+}
+
+void StationHandler::keepOutput(GameController* gc) {
+    if (!m_outputWaiting && !jobFlag()) {
+        // A new job started in the second before the unit came out, and owns the progress key
+        // now: the unit waits on the ground by the station instead.
+        std::shared_ptr<Item> unit = itemDatabase ? itemDatabase->getItemByID(m_table.outputID) : nullptr;
+        if (unit && gc) {
+            unit->itemValue = 1;
+            gc->placeOnGround(std::move(unit), object().position());
+        }
         if (gc) {
             gc->InventoryFullDialoug();
         }
-        break;
-    case Inventory::AddOutcome::UnknownItem:
-        break;
+        return;
     }
+    if (!m_outputWaiting && gc) {
+        gc->InventoryFullDialoug();
+    }
+    // The unit waits in the station until the bag has room: the station stays busy, and a full
+    // bar under the progress key hands it out at the next scene start if the scene ends first.
+    m_outputWaiting = true;
+    jobFlag() = false;
+    buttonFlag() = false;
+    setFill(1.0f);
+    SlotKeys::setFloat(m_table.progressKey, 1.0f);
+    scheduleCall("additem", kOutputRetry, [this] { additem(); });
 }
 
 void StationHandler::SaveDataAfterDel() {

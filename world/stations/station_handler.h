@@ -48,6 +48,8 @@ public:
     static constexpr float kNearDistance = 3.0f;    // the button shows within this
     static constexpr float kFarDistance = 4.0f;     // and hides while crossing out to this
     static constexpr float kOutputDelay = 1.0f;
+    // How often a unit waiting for room in a full bag tries again.
+    static constexpr float kOutputRetry = 1.0f;
     static constexpr float kMessageTime = 2.0f;
 
     dw::Ref<dw::SceneObject> _player;           // found by the tag "Player" at start
@@ -66,7 +68,9 @@ public:
     void CookedItem();
     // One frame of progress after another until the bar is full.
     dw::Routine CraftButtonFill();
-    // Hands out the product.
+    // Hands out the product. With the bag full the unit is kept, not lost: the station holds it
+    // (busy, its bar full) and tries again every kOutputRetry seconds, across scene starts too;
+    // only a unit the player received counts towards the leather task.
     void additem();
     // Rebuilds and stores the bag after the inputs left it.
     void SaveDataAfterDel();
@@ -94,8 +98,10 @@ private:
     void showChild(std::size_t index, bool shown);
     void showMessage(std::size_t child);
     void findSceneParts();
+    void keepOutput(GameController* gc);
 
     StationTable m_table;
     float m_fill = 0.0f;
+    bool m_outputWaiting = false;
     dw::ScopedSubscription m_buttonClick;
 };

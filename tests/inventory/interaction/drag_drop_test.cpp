@@ -65,10 +65,13 @@ TEST_F(InteractionTest, ReleaseOverTheWorldThrowsTheWholeStackAndSavesTheBag) {
     EXPECT_EQ(saved.find("Log"), std::string::npos);
 }
 
+// The saved value keeps only the order of the stacks, so a move that keeps the order writes
+// nothing.
 TEST_F(InteractionTest, MovingWithinTheBagWritesNothing) {
     hud.bag->openInventory();
     fill(*hud.bag, "Log 6");
     world().step();
+    persistence::SlotKeys::remove("DataInventory");
     drag(*itemAt(*hud.bag, 0), slot(*hud.bag, 3));
     world().step();
     EXPECT_EQ(firstSlots(*hud.bag, 4), "-, -, -, Log 6");
@@ -89,8 +92,8 @@ TEST_F(InteractionTest, ARimOfAnOccupiedSlotCountsAsItsItem) {
 }
 
 TEST_F(InteractionTest, BagToStorageBoxAndBackSavesBothAtOnce) {
-    hud.bag->openInventory();
-    hud.storage->openInventory();
+    storageBox->openstorage();
+    advance(0.6f);
     fill(*hud.bag, "Log 6, Stone 2");
     world().step();
     drag(*itemAt(*hud.bag, 0), slot(*hud.storage, 0));

@@ -101,28 +101,25 @@ TEST_F(StationTest, BarFillsOneThousandthPerFrameAndThenHandsOutOneUnit) {
     }
 }
 
-TEST_F(StationTest, BagIsSavedAfterTheStationsDelayOnceTheInputsLeft) {
-    struct Case {
-        bool rack;
-        float delay;
-        const char* input;
-    };
-    for (const Case& c : {Case{false, 1.0f, "Meat"}, Case{true, 0.5f, "Rawhide"}}) {
-        SCOPED_TRACE(c.input);
+// The inputs leave the saved bag with the frame that took them: a reload right after cannot
+// give them back while the job goes on.
+TEST_F(StationTest, TheSavedBagLosesTheInputsWithTheFrameThatTookThem) {
+    for (const bool rack : {false, true}) {
+        const char* input = rack ? "Rawhide" : "Meat";
+        SCOPED_TRACE(input);
         startOver();
         loadAndSettle();
-        if (c.rack) {
+        if (rack) {
             give(kRawhide, 1);
         } else {
             give(kWood, 10);
             give(kMeat, 1);
         }
-        ASSERT_TRUE(saved(c.input));
-        press(c.rack);
-        seconds(c.delay - 0.05f);
-        EXPECT_TRUE(saved(c.input)) << "not yet";
-        seconds(0.1f);
-        EXPECT_FALSE(saved(c.input)) << savedBag();
+        world().step();
+        ASSERT_TRUE(saved(input));
+        press(rack);
+        world().step();
+        EXPECT_FALSE(saved(input)) << savedBag();
     }
 }
 
