@@ -7,6 +7,7 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/world.h"
 #include "platform/services/platform_services.h"
+#include "platform/ui/ui_refs.h"
 
 namespace {
 
@@ -16,10 +17,6 @@ dw::Ref<AdsController> g_registered;
 // interstitial is never shown.
 constexpr const char* kExcludedLevel = "27";
 constexpr int kVideoAdsMinimumMemoryMb = 2000;
-
-void show(const dw::Ref<dw::SceneObject>& object, bool visible) {
-    if (dw::SceneObject* target = object.get()) target->setActive(visible);
-}
 
 } // namespace
 
@@ -74,7 +71,7 @@ void AdsController::onStart() {
     }
     DeviceModel = dw::hasActiveServices() ? dw::services().device().model : std::string();
     DeviceInculdeExculde_Flag = !CheckExculdeDeviceModel();
-    show(_LoadingScreen, false);
+    dw::show(_LoadingScreen, false);
     if (dw::SimulatedVideoNetwork* video = videoNetwork(); video && !video->isInitialized()) {
         video->initialize(VideoNetworkID, TestIds, this);
     }
@@ -163,12 +160,12 @@ void AdsController::LevelPauseCompletePanel() {
 // Real seconds: the pause dialog that starts this sequence stops game time before the second
 // wait is over, and an overlay waiting on game time would then cover the dialog for good.
 dw::Routine AdsController::SHowAds() {
-    show(_LoadingScreen, true);
+    dw::show(_LoadingScreen, true);
     co_await dw::wait::realSeconds(0.25);
     CompleteAds();
     world().setTimeScale(1.0f);
     co_await dw::wait::realSeconds(1.25);
-    show(_LoadingScreen, false);
+    dw::show(_LoadingScreen, false);
 }
 
 dw::SimulatedAdNetwork* AdsController::adNetwork() {

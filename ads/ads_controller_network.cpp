@@ -5,12 +5,9 @@
 #include "platform/engine/log.h"
 #include "platform/engine/scene_object.h"
 #include "platform/services/platform_services.h"
+#include "platform/ui/ui_refs.h"
 
 namespace {
-
-void show(const dw::Ref<dw::SceneObject>& object, bool visible) {
-    if (dw::SceneObject* target = object.get()) target->setActive(visible);
-}
 
 dw::BannerPosition bannerPosition(int code) {
     if (code < static_cast<int>(dw::BannerPosition::Top) || code > static_cast<int>(dw::BannerPosition::Centre)) {
@@ -73,7 +70,7 @@ void AdsController::ShowBanner() {
     if (bannerView) {
         m_bannerWanted = true;
         bannerView->show();
-        show(_BannerSpace, true);
+        dw::show(_BannerSpace, true);
     } else {
         RequestBanner();
     }
@@ -84,7 +81,7 @@ void AdsController::ShowBannerNative() {
     if (bannerViewNative) {
         m_nativeWanted = true;
         bannerViewNative->show();
-        show(_NativeSpace, true);
+        dw::show(_NativeSpace, true);
     } else {
         RequestBannerNative();
     }
@@ -93,7 +90,7 @@ void AdsController::ShowBannerNative() {
 
 void AdsController::HideBanner() {
     if (!deviceGate()) return;
-    show(_BannerSpace, false);
+    dw::show(_BannerSpace, false);
     m_bannerWanted = false;
     if (bannerView) bannerView->hide();
 }
@@ -103,7 +100,7 @@ void AdsController::HideBannerNative() {
     m_nativeWanted = false;
     if (bannerViewNative) bannerViewNative->hide();
     ShowBanner();
-    show(_NativeSpace, false);
+    dw::show(_NativeSpace, false);
 }
 
 void AdsController::ShowInterstitial() {
@@ -148,7 +145,7 @@ void AdsController::subscribeBanner(dw::NetworkAd& ad, bool native) {
     ad.callbacks.opening = [self, native, name] {
         dw::log::info("{} ad opening.", name);
         if (!self) return;
-        show(native ? self->_NativeSpace : self->_BannerSpace, true);
+        dw::show(native ? self->_NativeSpace : self->_BannerSpace, true);
         self->OnAdOpeningEvent.invoke();
     };
     ad.callbacks.closed = [self, name] {
@@ -202,21 +199,21 @@ void AdsController::subscribeRewarded(dw::NetworkAd& ad) {
     ad.callbacks.closed = [self] {
         dw::log::info("Reward ad closed.");
         if (!self) return;
-        show(self->_RewardedLoading, false);
+        dw::show(self->_RewardedLoading, false);
         self->RequestRewardBasedVideo();
         self->OnAdClosedEvent.invoke();
     };
     ad.callbacks.failedToShow = [self](const dw::AdError& error) {
         dw::log::error("Reward ad failed to show. {}", error.message);
         if (!self) return;
-        show(self->_RewardedLoading, false);
+        dw::show(self->_RewardedLoading, false);
         self->OnAdFailedToShowEvent.invoke();
     };
     // The amount the network reports is not what the game pays: the reward list decides that.
     ad.callbacks.earnedReward = [self](const dw::AdReward&) {
         dw::log::info("Reward ad earned reward.");
         if (!self) return;
-        show(self->_RewardedLoading, false);
+        dw::show(self->_RewardedLoading, false);
         self->OnUserEarnedRewardEvent.invoke();
     };
     ad.callbacks.paid = [](const dw::AdValue& value) {

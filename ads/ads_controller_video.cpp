@@ -4,14 +4,7 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/world.h"
 #include "platform/services/platform_services.h"
-
-namespace {
-
-void hide(const dw::Ref<dw::SceneObject>& object) {
-    if (dw::SceneObject* target = object.get()) target->setActive(false);
-}
-
-} // namespace
+#include "platform/ui/ui_refs.h"
 
 void AdsController::ShowInerstitialAd() {
     if (dw::SimulatedVideoNetwork* video = videoNetwork()) video->show(VideoInterstitialID, this);
@@ -53,7 +46,7 @@ void AdsController::onPlacementFailedToLoad(const std::string& placementId, dw::
 
 void AdsController::onShowFailed(const std::string& placementId, dw::VideoShowError error, const std::string& message) {
     dw::log::error("Video placement {} failed to show: {} - {}", placementId, dw::toString(error), message);
-    if (placementId == VideoRewardedID) hide(_RewardedLoading);
+    if (placementId == VideoRewardedID) dw::show(_RewardedLoading, false);
 }
 
 void AdsController::onShowStarted(const std::string& placementId) {
@@ -73,7 +66,7 @@ void AdsController::onShowCompleted(const std::string& placementId, dw::VideoCom
             dw::log::info("rewared Player");
             OnUserEarnedRewardEvent.invoke();
         }
-        hide(_RewardedLoading);
+        dw::show(_RewardedLoading, false);
     }
     world().setTimeScale(1.0f);
 }

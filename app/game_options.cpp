@@ -19,7 +19,7 @@ void describeOptions(CLI::App& cli, GameOptions& options) {
     });
     cli.add_option("--data-dir", options.dataDir, "Folder for saves and settings (default $XDG_DATA_HOME/driftwood)");
     cli.add_option("--seed", options.seed, "Seed of the random source; a seed gives the same headless run");
-    cli.add_option("--script", options.script, "Run an automation script against the live game (implies --headless)")
+    cli.add_option("--script", options.script, "Run an automation script against the live game (in the window unless --headless)")
         ->check(CLI::ExistingFile);
     cli.add_option("--mission", options.mission, "Developer: store this mission number in the slot before the game starts")
         ->check(CLI::Range(0, 25));

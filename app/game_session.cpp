@@ -7,12 +7,15 @@
 
 #include "app/scene_registry.h"
 #include "ads/ads_settings.h"
+#include "frontend/sound_manager.h"
+#include "persistence/local_clock.h"
 #include "persistence/data_storage.h"
 #include "persistence/main_menu_slot.h"
 #include "persistence/slot_keys.h"
 #include "platform/engine/headless_runner.h"
 #include "platform/engine/log.h"
 #include "platform/engine/world.h"
+#include "platform/audio/recording_audio_backend.h"
 #include "platform/prefs/data_dir.h"
 #include "platform/prefs/preference_store.h"
 #include "platform/render/headless_renderer.h"
@@ -75,6 +78,54 @@ void renderHeadless(dw::World& world, dw::HeadlessRenderer& renderer) {
     world.addRenderHook([&world, &renderer] { renderer.render(world); });
 }
 
+// The services the start-up scene makes and every later scene expects: a run that starts on
+// another scene (a script, --scene, --mission) has them all the same. The start-up scene keeps
+// these when it comes, rather than making seconds.
+void installGameServices(dw::World& world) {
+    ads::makeAdsController(world);
+    // The manager keeps itself across loads once it starts; a scene may load before that frame.
+    if (!SoundManager::Instance && !world.findComponent<SoundManager>(true)) {
+        world.scenes().keepAcrossLoads(makeSoundManager(world));
+    }
+}
+
+// A script's run: headless, or in the window when one can open and --headless was not given.
+int runScriptSession(dw::World& world, const GameOptions& options, dw::HeadlessRenderer& headlessRenderer) {
+    std::unique_ptr<persistence::LocalClock::Fixed> clock;
+    dw::ScriptHooks hooks;
+    hooks.setSlot = [](int slot) { MainMenuController::slotvalue = slot; };
+    hooks.setClock = [&clock](const dw::ScriptClock& at) {
+        clock.reset();
+        clock = std::make_unique<persistence::LocalClock::Fixed>(
+            persistence::LocalDateTime{at.year, at.month, at.day, at.hour, at.minute, 0});
+    };
+#ifdef DRIFTWOOD_HAS_DESKTOP
+    if (!options.headless && desktop::displayAvailable()) {
+        desktop::DesktopOptions window;
+        window.vsync = false;
+        desktop::WindowSession session(world, window);
+        if (session.ok()) {
+            hooks.frame = [&session] { session.frame(); };
+            hooks.screenshot = [&session](const std::string& file, std::string& why) {
+                if (session.screenshot(file)) return true;
+                why = "the file cannot be written";
+                return false;
+            };
+            return dw::runScript(world, *options.script, hooks);
+        }
+        std::printf("driftwood: cannot open a window (%s); the script runs headless\n", session.error().c_str());
+    }
+#endif
+    renderHeadless(world, headlessRenderer);
+    // Headless sounds are written down, for `expect sound`.
+    dw::RecordingAudioBackend sounds;
+    dw::setAudioBackend(&sounds);
+    hooks.sounds = &sounds;
+    const int code = dw::runScript(world, *options.script, hooks);
+    dw::setAudioBackend(nullptr);
+    return code;
+}
+
 int runHeadlessLoop(dw::World& world, const GameOptions& options, const std::function<bool()>& stopRequested) {
     if (options.frames) {
         dw::runHeadless(world, *options.frames);
@@ -110,12 +161,8 @@ int runGame(const GameOptions& options, const std::function<bool()>& stopRequest
     registerScenes(world.scenes());
 
     dw::HeadlessRenderer headlessRenderer;
-    if (options.script) {
-        renderHeadless(world, headlessRenderer);
-        dw::ScriptHooks hooks;
-        hooks.setSlot = [](int slot) { MainMenuController::slotvalue = slot; };
-        return dw::runScript(world, *options.script, hooks);
-    }
+    installGameServices(world);
+    if (options.script) return runScriptSession(world, options, headlessRenderer);
 
     // A developer who names a mission wants to play it, not to click through the menus first.
     const std::string firstScene = options.mission ? std::string("GamePlay") : world.scenes().sceneNameAt(0);
@@ -124,8 +171,6 @@ int runGame(const GameOptions& options, const std::function<bool()>& stopRequest
         std::fprintf(stderr, "driftwood: --scene: no scene is called '%s'\n", startScene.c_str());
         return 2;
     }
-    // The start-up scene makes the ad controller; a run that starts further on needs one too.
-    ads::makeAdsController(world);
     world.scenes().loadScene(startScene);
 
 #ifdef DRIFTWOOD_HAS_DESKTOP

@@ -3,6 +3,10 @@
 # Warnings for our own targets only; system headers stay out of it.
 function(dw_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  # A file in a unity batch counts as included, so g++ reports each of its anonymous-namespace
+  # types used by a class of wider linkage (a test fixture, a pimpl) as if it were in a header.
+  target_compile_options(${target} PRIVATE
+    $<$<AND:$<CXX_COMPILER_ID:GNU>,$<BOOL:$<TARGET_PROPERTY:UNITY_BUILD>>>:-Wno-subobject-linkage>)
   # g++ 12's optimiser reports impossible sizes inside libstdc++'s own string concatenation
   # ("literal" + std::to_string(n)) once it inlines it; the reports name no line of ours.
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
@@ -55,54 +59,16 @@ function(dw_precompile target owner)
   endif()
 endfunction()
 
-# The sanitizer build compiles a target's files in batches: one compiler run per DRIFTWOOD_BATCH_SIZE
-# files, each batch a generated file that includes them. It roughly halves that build. Files keep
-# their own dependencies, since the compiler lists every file a batch includes. 0 or 1: file by file.
-set(DRIFTWOOD_BATCH_SIZE 0 CACHE STRING "Compile this many of a target's files in one compiler run")
+# Unity builds are CMake's own: the presets turn on CMAKE_UNITY_BUILD with a batch size, which
+# about halves the CPU time of each build. Every file must then stand beside its neighbours in one
+# compiler run: helpers in anonymous namespaces need names of their own, or a shared header.
 
-# Sets out to the sources of target, batched. Only .cpp files are batched.
-function(dw_batched_sources target out)
-  if(DRIFTWOOD_BATCH_SIZE LESS 2)
-    set(${out} ${ARGN} PARENT_SCOPE)
-    return()
-  endif()
-  set(result)
-  set(batch "")
-  set(count 0)
-  set(index 0)
-  foreach(source ${ARGN} "")
-    if(source MATCHES "\\.cpp$")
-      get_filename_component(path "${source}" ABSOLUTE)
-      string(APPEND batch "#include \"${path}\"\n")
-      math(EXPR count "${count} + 1")
-    elseif(NOT source STREQUAL "")
-      list(APPEND result "${source}")
-    endif()
-    if(count GREATER 0 AND (count EQUAL DRIFTWOOD_BATCH_SIZE OR source STREQUAL ""))
-      set(file "${CMAKE_CURRENT_BINARY_DIR}/${target}_batches/batch_${index}.cpp")
-      file(GENERATE OUTPUT "${file}" CONTENT "// Generated: a batch of ${target}'s files.\n${batch}")
-      set_source_files_properties("${file}" PROPERTIES GENERATED TRUE)
-      list(APPEND result "${file}")
-      set(batch "")
-      set(count 0)
-      math(EXPR index "${index} + 1")
-    endif()
-  endforeach()
-  set(${out} ${result} PARENT_SCOPE)
-endfunction()
-
-# Targets whose files keep private helpers of the same name (anonymous namespaces) pass FILE_BY_FILE:
-# batched, those would clash.
-# dw_library(NAME SOURCES ... [DEPS ...] [OWN_PCH] [FILE_BY_FILE]): one static library per platform
+# dw_library(NAME SOURCES ... [DEPS ...] [OWN_PCH]): one static library per platform
 # module or game subsystem.
 # Headers are included from the repository root: #include "platform/engine/scene_object.h".
 function(dw_library name)
-  cmake_parse_arguments(ARG "OWN_PCH;FILE_BY_FILE" "" "SOURCES;DEPS" ${ARGN})
-  set(sources ${ARG_SOURCES})
-  if(NOT ARG_OWN_PCH AND NOT ARG_FILE_BY_FILE)
-    dw_batched_sources(${name} sources ${ARG_SOURCES})
-  endif()
-  add_library(${name} STATIC ${sources})
+  cmake_parse_arguments(ARG "OWN_PCH" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}")
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} glm::glm nlohmann_json::nlohmann_json spdlog::spdlog)
   dw_warnings(${name})
@@ -113,16 +79,12 @@ function(dw_library name)
   endif()
 endfunction()
 
-# dw_test(NAME SOURCES ... [DEPS ...] [OWN_PCH] [FILE_BY_FILE]): a GoogleTest program registered
+# dw_test(NAME SOURCES ... [DEPS ...] [OWN_PCH]): a GoogleTest program registered
 # with CTest.
 # Tests run with the repository's assets and a throwaway data folder, never the player's.
 function(dw_test name)
-  cmake_parse_arguments(ARG "OWN_PCH;FILE_BY_FILE" "" "SOURCES;DEPS" ${ARGN})
-  set(sources ${ARG_SOURCES})
-  if(NOT ARG_OWN_PCH AND NOT ARG_FILE_BY_FILE)
-    dw_batched_sources(${name} sources ${ARG_SOURCES})
-  endif()
-  add_executable(${name} ${sources})
+  cmake_parse_arguments(ARG "OWN_PCH" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}" "${PROJECT_SOURCE_DIR}/tests")
   target_link_libraries(${name} PRIVATE glm::glm nlohmann_json::nlohmann_json spdlog::spdlog)

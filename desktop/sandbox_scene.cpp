@@ -15,7 +15,7 @@
 #include "platform/render/gui_layer.h"
 #include "platform/render/lighting_component.h"
 #include "platform/render/mesh_component.h"
-#include "platform/render/models.h"
+#include "world/models/models.h"
 #include "platform/render/post_process_effect.h"
 
 namespace desktop {
@@ -97,8 +97,8 @@ dw::SceneObject& place(dw::World& world, dw::SceneObject& parent, const char* mo
     o.setLocalPosition(at);
     o.setLocalRotation(glm::angleAxis(glm::radians(yawDegrees), glm::vec3(0, 1, 0)));
     o.setLocalScale(glm::vec3(scale));
-    auto& mesh = o.addComponent<dw::MeshComponent>(dw::models::shared(model), dw::Material{});
-    if (dw::MeshHandle far = dw::models::sharedFar(model)) mesh.setFarMesh(std::move(far), 90.0f);
+    auto& mesh = o.addComponent<dw::MeshComponent>(world::models::shared(model), dw::Material{});
+    if (dw::MeshHandle far = world::models::sharedFar(model)) mesh.setFarMesh(std::move(far), 90.0f);
     return o;
 }
 
@@ -157,7 +157,7 @@ void buildSandboxScene(dw::World& world, const SandboxCounts& counts) {
             dw::SceneObject& flame = world.createObject("Fire", &o);
             dw::Material glow;
             glow.kind = dw::SurfaceKind::Unlit;
-            flame.addComponent<dw::MeshComponent>(dw::models::shared("Fire"), glow);
+            flame.addComponent<dw::MeshComponent>(world::models::shared("Fire"), glow);
         }
     }
     place(world, camp, "Boat", {0.0f, 0.2f, -kIslandRadius - 12.0f}, 80.0f, 2.0f);

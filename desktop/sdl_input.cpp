@@ -15,6 +15,18 @@
 namespace desktop {
 namespace {
 
+// Letters and digits by where they sit on the keyboard, named as on a US layout, so the walk keys
+// are the same four keys whatever the layout prints on them.
+std::string scancodeName(SDL_Scancode code) {
+    if (code >= SDL_SCANCODE_A && code <= SDL_SCANCODE_Z) return std::string(1, static_cast<char>('A' + (code - SDL_SCANCODE_A)));
+    if (code >= SDL_SCANCODE_1 && code <= SDL_SCANCODE_9) return std::string(1, static_cast<char>('1' + (code - SDL_SCANCODE_1)));
+    if (code == SDL_SCANCODE_0) return "0";
+    return {};
+}
+
+// SDL repeats every touch as a mouse event as well; the touch itself is what counts.
+bool fromTouch(Uint32 mouseId) { return mouseId == SDL_TOUCH_MOUSEID; }
+
 float stick(SDL_GameController* c, SDL_GameControllerAxis axis) {
     const float v = static_cast<float>(SDL_GameControllerGetAxis(c, axis)) / 32767.0f;
     return std::fabs(v) < 0.15f ? 0.0f : std::max(-1.0f, std::min(1.0f, v));  // dead zone
@@ -23,6 +35,8 @@ float stick(SDL_GameController* c, SDL_GameControllerAxis axis) {
 } // namespace
 
 SdlInput::SdlInput(dw::World& world, Window& window) : m_world(world), m_window(window) {
+    // A window comes with a keyboard and a mouse; the first touch or pad button changes that.
+    use(dw::InputDevice::KeyboardMouse);
     m_buttons = {{"a", "Space"}, {"b", "Escape"}, {"x", "E"}, {"y", "I"}, {"start", "Escape"},
                  {"leftshoulder", "Q"}, {"rightshoulder", "R"}};
     loadKeyMap();
@@ -41,11 +55,6 @@ SdlInput::~SdlInput() {
 void SdlInput::loadKeyMap() {
     const nlohmann::json* map = m_world.resources().json("KeyMap");
     if (!map || !map->is_object()) return;  // the resources logged why; the built-in map stays
-    auto text = [&](const char* field, std::string& into) {
-        if (map->contains(field) && (*map)[field].is_string()) into = (*map)[field].get<std::string>();
-    };
-    text("lockPointer", m_lockKey);
-    text("freePointer", m_freeKey);
     if (map->contains("lookSpeed") && (*map)["lookSpeed"].is_number()) m_lookSpeed = (*map)["lookSpeed"].get<float>();
     if (map->contains("stickLookSpeed") && (*map)["stickLookSpeed"].is_number()) {
         m_stickLookSpeed = (*map)["stickLookSpeed"].get<float>();
@@ -61,6 +70,11 @@ void SdlInput::loadKeyMap() {
             }
         }
     }
+}
+
+std::string SdlInput::keyName(int scancode, int k) {
+    if (std::string placed = scancodeName(static_cast<SDL_Scancode>(scancode)); !placed.empty()) return placed;
+    return keyName(k);
 }
 
 std::string SdlInput::keyName(int k) {
@@ -90,6 +104,24 @@ std::string SdlInput::keyName(int k) {
     }
 }
 
+int SdlInput::keycode(const std::string& name) {
+    static const int kSpecial[] = {SDLK_SPACE, SDLK_RETURN, SDLK_ESCAPE, SDLK_TAB, SDLK_BACKSPACE, SDLK_LSHIFT, SDLK_RSHIFT,
+                                   SDLK_LCTRL, SDLK_RCTRL, SDLK_LALT, SDLK_UP, SDLK_DOWN, SDLK_LEFT, SDLK_RIGHT};
+    for (int k = SDLK_a; k <= SDLK_z; ++k) {
+        if (keyName(k) == name) return k;
+    }
+    for (int k = SDLK_0; k <= SDLK_9; ++k) {
+        if (keyName(k) == name) return k;
+    }
+    for (int k = SDLK_F1; k <= SDLK_F12; ++k) {
+        if (keyName(k) == name) return k;
+    }
+    for (int k : kSpecial) {
+        if (keyName(k) == name) return k;
+    }
+    return SDLK_UNKNOWN;
+}
+
 glm::vec2 SdlInput::toScreen(glm::vec2 p) const {
     int w = 0, h = 0;
     SDL_GetWindowSize(m_window.handle(), &w, &h);
@@ -98,6 +130,8 @@ glm::vec2 SdlInput::toScreen(glm::vec2 p) const {
     const glm::vec2 pixels = p * drawable / glm::vec2(static_cast<float>(w), static_cast<float>(h));
     return {pixels.x, drawable.y - pixels.y};
 }
+
+void SdlInput::use(dw::InputDevice device) { dw::InputState::of(m_world).setDevice(device); }
 
 void SdlInput::key(const std::string& name, bool down) {
     if (name.empty()) return;
@@ -117,22 +151,33 @@ bool SdlInput::handle(const SDL_Event& e) {
     switch (e.type) {
         case SDL_QUIT:
             return false;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                // Keys let go while another window has the keyboard never arrive: forget them all.
+                dw::InputState::of(m_world).clear();
+            } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && m_window.pointerLocked()) {
+                // The system gave the pointer back while the window was away; take it again.
+                m_window.setPointerLocked(true);
+            }
+            break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
             if (e.key.repeat) break;
             const bool down = e.type == SDL_KEYDOWN;
-            const std::string name = keyName(e.key.keysym.sym);
+            const std::string name = keyName(e.key.keysym.scancode, e.key.keysym.sym);
             const bool altEnter = e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT);
             if (down && (e.key.keysym.sym == SDLK_F11 || altEnter)) m_window.toggleFullScreen();
-            if (down && name == m_lockKey) m_window.setPointerLocked(!m_window.pointerLocked());
-            if (down && name == m_freeKey) m_window.setPointerLocked(false);
+            if (down) use(dw::InputDevice::KeyboardMouse);
             key(name, down);
             break;
         }
         case SDL_MOUSEMOTION:
+            if (fromTouch(e.motion.which)) break;
+            // A nudged desk is not a change of mind: only a real movement takes over from a pad.
+            if (std::abs(e.motion.xrel) + std::abs(e.motion.yrel) > 2) use(dw::InputDevice::KeyboardMouse);
             if (m_window.pointerLocked()) {
                 // Look: right and up are positive.
-                dw::InputState::of(m_world).addLookDelta(
+                dw::InputState::of(m_world).addDeviceLook(
                     {static_cast<float>(e.motion.xrel) * m_lookSpeed, -static_cast<float>(e.motion.yrel) * m_lookSpeed});
             } else {
                 const glm::vec2 at = toScreen({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
@@ -142,6 +187,8 @@ bool SdlInput::handle(const SDL_Event& e) {
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
+            if (fromTouch(e.button.which)) break;
+            use(dw::InputDevice::KeyboardMouse);
             if (m_window.pointerLocked()) {
                 // While looking around, the mouse buttons are keys ("Mouse0" swings the tool).
                 const std::string key = "Mouse" + std::to_string(e.button.button - 1);
@@ -168,6 +215,7 @@ bool SdlInput::handle(const SDL_Event& e) {
         case SDL_FINGERDOWN:
         case SDL_FINGERUP:
         case SDL_FINGERMOTION: {
+            use(dw::InputDevice::Touch);
             // Touches arrive as fractions of the window; the interface wants pixels, y up.
             const glm::vec2 at(e.tfinger.x * drawable.x, (1.0f - e.tfinger.y) * drawable.y);
             const auto kind = e.type == SDL_FINGERDOWN ? dw::PointerInput::Action::Kind::Down
@@ -200,6 +248,7 @@ bool SdlInput::handle(const SDL_Event& e) {
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP: {
             const char* name = SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(e.cbutton.button));
+            use(dw::InputDevice::Gamepad);
             const auto it = name ? m_buttons.find(name) : m_buttons.end();
             if (it != m_buttons.end()) key(it->second, e.type == SDL_CONTROLLERBUTTONDOWN);
             break;
@@ -215,10 +264,12 @@ void SdlInput::beginFrame() {
     m_pointer.released = false;
     if (!m_controller) return;
     dw::InputState& input = dw::InputState::of(m_world);
-    input.setAxis("Horizontal", stick(m_controller, SDL_CONTROLLER_AXIS_LEFTX));
-    input.setAxis("Vertical", -stick(m_controller, SDL_CONTROLLER_AXIS_LEFTY));
+    const glm::vec2 walk(stick(m_controller, SDL_CONTROLLER_AXIS_LEFTX), -stick(m_controller, SDL_CONTROLLER_AXIS_LEFTY));
     const glm::vec2 look(stick(m_controller, SDL_CONTROLLER_AXIS_RIGHTX), -stick(m_controller, SDL_CONTROLLER_AXIS_RIGHTY));
-    if (look != glm::vec2(0.0f)) input.addLookDelta(look * m_stickLookSpeed * m_lookSpeed);
+    if (walk != glm::vec2(0.0f) || look != glm::vec2(0.0f)) use(dw::InputDevice::Gamepad);
+    input.setAxis("Horizontal", walk.x);
+    input.setAxis("Vertical", walk.y);
+    if (look != glm::vec2(0.0f)) input.addDeviceLook(look * m_stickLookSpeed * m_lookSpeed);
 }
 
 } // namespace desktop

@@ -6,6 +6,7 @@
 #include <glm/vec2.hpp>
 
 #include "desktop/ui_painter.h"
+#include "platform/ui/input_state.h"
 
 union SDL_Event;
 struct _SDL_GameController;
@@ -23,10 +24,14 @@ class Window;
 // buttons and touches as pointer events for the interface's hit testing, and game controllers
 // (left stick to the axes, right stick to look, buttons to the keys the key map names).
 //
-// The key map is the data asset "KeyMap": {"lockPointer": "Tab", "freePointer": "Escape",
-// "lookSpeed": 0.15, "stickLookSpeed": 12, "buttons": {"a": "Space", ...}, "keys": {"Q": "E"}}.
-// "keys" renames desktop keys before they reach the game; a missing asset gives the built-in map.
-// F11 and Alt+Return switch between window and full screen.
+// Each event also tells the input state which device the player uses now (keyboard and mouse,
+// touch, or pad). Whether the pointer is locked is the game's wish (the cursor state); the window
+// takes it back after losing the focus.
+//
+// The key map is the data asset "KeyMap": {"lookSpeed": 0.6, "stickLookSpeed": 12,
+// "buttons": {"a": "Space", ...}, "keys": {"Q": "E"}}. "keys" renames desktop keys before they
+// reach the game; a missing asset gives the built-in map. F11 and Alt+Return switch between
+// window and full screen.
 class SdlInput {
 public:
     SdlInput(dw::World& world, Window& window);
@@ -40,21 +45,24 @@ public:
     void beginFrame();
     const PointerState& pointer() const { return m_pointer; }
 
-    // The game's name for an SDL key, or empty for keys the game does not know.
+    // The game's name for an SDL key, or empty for keys the game does not know: letters and
+    // digits by their place on the keyboard (their US names), other keys by what they are.
+    static std::string keyName(int sdlScancode, int sdlKeycode);
     static std::string keyName(int sdlKeycode);
+    // The other way round: the SDL key for a game key name, SDLK_UNKNOWN (0) for none.
+    static int keycode(const std::string& name);
 
 private:
     glm::vec2 toScreen(glm::vec2 windowPoint) const;  // interface pixels, y up
     void key(const std::string& name, bool down);
+    void use(dw::InputDevice device);
     void loadKeyMap();
 
     dw::World& m_world;
     Window& m_window;
     PointerState m_pointer;
     _SDL_GameController* m_controller = nullptr;
-    std::string m_lockKey = "Tab";
-    std::string m_freeKey = "Escape";
-    float m_lookSpeed = 0.15f;
+    float m_lookSpeed = 0.6f;
     float m_stickLookSpeed = 12.0f;
     std::map<std::string, std::string> m_buttons;  // controller button name -> key
     std::map<std::string, std::string> m_renames;  // desktop key -> game key

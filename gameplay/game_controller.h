@@ -127,7 +127,7 @@ public:
     dw::Ref<dw::SceneObject> TaskDlg;
     dw::Ref<dw::Image> HelpImage;
     dw::Ref<dw::Text> HelpText;
-    std::vector<dw::Ref<dw::Button>> CraftItems_Button;  // in recipe order
+    std::vector<dw::Ref<dw::Button>> CraftItems_Button;  // in gate order (craftButtonOrder)
 
     // --- Tools: scene references and state ---
     bool axeflag = false;
@@ -396,6 +396,10 @@ private:
 };
 
 namespace gameplay {
+
+// The animal whose kills the mission counts ("Rabbit", "Stag", ...), or "" for a mission that
+// hunts nothing.
+std::string_view huntedAnimal(std::int32_t mission);
 
 // Puts the class-wide values of the controller back to their program-start state; tests call it
 // between cases.

@@ -4,6 +4,7 @@
 #include "frontend/sound_manager.h"
 #include "gameplay/ads_interface.h"
 #include "gameplay/end_points_controller.h"
+#include "gameplay/game_controller_constants.h"
 #include "inventory/player/player_inventory.h"
 #include "persistence/slot_keys.h"
 #include "platform/engine/log.h"
@@ -20,6 +21,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_refs.h"
 
 #include <algorithm>
 #include <string>
@@ -33,14 +35,7 @@ constexpr float kStartupVideoDelay = 1.2f;
 constexpr float kTutorialDelay = 1.0f;
 constexpr std::int32_t kAppleItem = 36;
 constexpr float kThirdPersonZoom = 1.0f;
-constexpr std::int32_t kBirdsFromMission = 4;  // the island's ambience plays after this mission
 constexpr dw::Colour kGreen{0.0f, 1.0f, 0.0f, 1.0f};
-
-void show(const dw::Ref<dw::SceneObject>& object, bool visible) {
-    if (dw::SceneObject* target = object.get()) {
-        target->setActive(visible);
-    }
-}
 
 void setBothPictures(dw::Image* first, dw::Image* second, const std::vector<std::string>& sprites, std::size_t index) {
     if (index >= sprites.size()) {
@@ -66,7 +61,7 @@ void GameController::createSteps() {
         itemDatabase = world().resources().load<ItemDataBaseList>("ItemDatabase");
     }
     selectInventoryPanel();
-    show(Env, true);
+    dw::show(Env, true);
 
     // Read without a default: a camera mode never chosen leaves the kit's own.
     const std::string mode = dw::prefs().getString("Mode");
@@ -118,7 +113,7 @@ void GameController::selectInventoryPanel() {
     if (dw::SceneObject* panel = InventoryPannel.get()) {
         _inventory = panel->getComponent<Inventory>();
     }
-    show(InventoryPannel, true);
+    dw::show(InventoryPannel, true);
 }
 
 void GameController::showMissionChild(std::int32_t mission) {
@@ -142,8 +137,8 @@ void GameController::showMissionChild(std::int32_t mission) {
             player->setPosition(start->position());
         }
     }
-    show(StoryPannel, true);
-    show(Canvess, true);
+    dw::show(StoryPannel, true);
+    dw::show(Canvess, true);
 }
 
 // --- First enable ---
@@ -162,11 +157,11 @@ void GameController::onStart() {
     _inventory = bag();
     dailyrewardflg = false;
 
-    show(Shelter, SlotKeys::has("Shelter"));
-    show(Campfire, SlotKeys::has("Campfire"));
-    show(TanningRack, SlotKeys::has("Tanningrack"));
-    show(Boat, SlotKeys::has("Boat"));
-    show(StorageBox, SlotKeys::has("Storagebox"));
+    dw::show(Shelter, SlotKeys::has("Shelter"));
+    dw::show(Campfire, SlotKeys::has("Campfire"));
+    dw::show(TanningRack, SlotKeys::has("Tanningrack"));
+    dw::show(Boat, SlotKeys::has("Boat"));
+    dw::show(StorageBox, SlotKeys::has("Storagebox"));
 
     if (!SlotKeys::has("Tutorial2")) {
         additeminventory(kAppleItem, 1);
@@ -183,8 +178,8 @@ void GameController::onStart() {
     if (mission == 0) {
         scheduleCall("startupvideo", kStartupVideoDelay, [this] { startupvideo(); });
     }
-    if (mission > kBirdsFromMission) {
-        show(AudioBirdVoice, true);
+    if (mission > gameplay::kBirdsFromMission) {
+        dw::show(AudioBirdVoice, true);
     }
 
     IndexofModel = 0;
@@ -241,15 +236,15 @@ void GameController::applyPlayerLook(std::int32_t mission) {
 
 void GameController::startupvideo() {
     if (SlotKeys::getInt("Mission") == 0) {
-        show(Canvess, false);
-        show(StoryPannel, false);
+        dw::show(Canvess, false);
+        dw::show(StoryPannel, false);
     }
 }
 
 // --- Notifications ---
 
 void GameController::Custome_Notification_Pannel(std::string_view title, std::string_view text) {
-    show(ItemCraftNotificationdlg, true);
+    dw::show(ItemCraftNotificationdlg, true);
     if (dw::Text* heading = NotifcationTitleText.get()) {
         heading->setText(std::string(title));
     }
@@ -261,7 +256,7 @@ void GameController::Custome_Notification_Pannel(std::string_view title, std::st
 }
 
 void GameController::Custome_Notification_Pannel2(std::string_view text) {
-    show(Tanning_Fire_Pannel_Noti, true);
+    dw::show(Tanning_Fire_Pannel_Noti, true);
     if (dw::Text* message = Tanning_Fire_TextDes.get()) {
         message->setText(std::string(text));
     }
@@ -269,8 +264,8 @@ void GameController::Custome_Notification_Pannel2(std::string_view text) {
 }
 
 void GameController::ErrorDlg() {
-    show(ItemCraftNotificationdlg, false);
-    show(Tanning_Fire_Pannel_Noti, false);
+    dw::show(ItemCraftNotificationdlg, false);
+    dw::show(Tanning_Fire_Pannel_Noti, false);
 }
 
 // --- Leaving the scene ---

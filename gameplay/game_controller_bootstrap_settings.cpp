@@ -5,6 +5,7 @@
 #include "frontend/settings_tables.h"
 #include "frontend/sound_manager.h"
 #include "gameplay/ads_interface.h"
+#include "gameplay/game_controller_constants.h"
 #include "persistence/slot_keys.h"
 #include "platform/engine/log.h"
 #include "platform/engine/scene_object.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/pointer_input.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_refs.h"
 
 #include <array>
 #include <string>
@@ -25,22 +27,15 @@ using persistence::GlobalKeys;
 using persistence::SlotKeys;
 
 namespace {
-constexpr std::int32_t kBirdsFromMission = 4;
 constexpr float kRateCloseDelay = 0.25f;
-
-void show(const dw::Ref<dw::SceneObject>& object, bool visible) {
-    if (dw::SceneObject* target = object.get()) {
-        target->setActive(visible);
-    }
-}
 
 } // namespace
 
 void GameController::setGamePlaySound() {
-    const bool birds = SlotKeys::getInt("Mission") > kBirdsFromMission;
+    const bool birds = SlotKeys::getInt("Mission") > gameplay::kBirdsFromMission;
     SoundManager* manager = SoundManager::Instance.get();
     if (GlobalKeys::getInt("sound") != 0) {
-        if (birds) show(AudioBirdVoice, false);
+        if (birds) dw::show(AudioBirdVoice, false);
         if (manager) manager->StopGamePlaySound();
         return;
     }
@@ -48,17 +43,17 @@ void GameController::setGamePlaySound() {
         source->setEnabled(true);
     }
     if (manager) manager->StartGamePlaySound();
-    if (birds) show(AudioBirdVoice, true);
+    if (birds) dw::show(AudioBirdVoice, true);
 }
 
 void GameController::SoundControl(std::string_view soundaction) {
     SoundManager* manager = SoundManager::Instance.get();
     if (soundaction == "On") {
-        show(AudioBirdVoice, true);
+        dw::show(AudioBirdVoice, true);
         if (manager) manager->StartGamePlaySound();
         GlobalKeys::setInt("sound", 0);
     } else if (soundaction == "Off") {
-        show(AudioBirdVoice, false);
+        dw::show(AudioBirdVoice, false);
         if (manager) manager->StopGamePlaySound();
         GlobalKeys::setInt("sound", 1);
     } else if (soundaction == "Volume") {
@@ -71,8 +66,8 @@ void GameController::SoundControl(std::string_view soundaction) {
             source->setVolume(volume);
         }
         GlobalKeys::setFloat("Volume", volume);
-        if (SlotKeys::getInt("Mission") > kBirdsFromMission) {
-            show(AudioBirdVoice, volume != 0.0f);
+        if (SlotKeys::getInt("Mission") > gameplay::kBirdsFromMission) {
+            dw::show(AudioBirdVoice, volume != 0.0f);
         }
     }
 }
@@ -127,18 +122,18 @@ dw::Routine GameController::ShowAds() {
 void GameController::GernericFun(std::string_view action) {
     ButtonSounds();
     if (action == "Skip") {
-        show(StoryPannel, false);
+        dw::show(StoryPannel, false);
         world().setTimeScale(1.0f);
     } else if (action == "Pause") {
         startRoutine(ShowAds());
-        show(PasueDlg, true);
+        dw::show(PasueDlg, true);
     } else if (action == "MainMenu") {
         startRoutine(LoadingFun("MainMenu"));
     } else if (action == "TaskDone") {
-        show(TaskDoneDlg, false);
+        dw::show(TaskDoneDlg, false);
         EndResultNextMission();
     } else {
-        show(PasueDlg, false);
+        dw::show(PasueDlg, false);
         world().setTimeScale(1.0f);
     }
 }
@@ -158,7 +153,7 @@ void GameController::RateUsHandler(std::int32_t val) {
     scheduleCall("Rate", kRateCloseDelay, [this] { Rate(); });
 }
 
-void GameController::Rate() { show(RateUsDialoug, false); }
+void GameController::Rate() { dw::show(RateUsDialoug, false); }
 
 void GameController::OpenLink(std::string_view str) {
     if (!dw::hasActiveServices()) {

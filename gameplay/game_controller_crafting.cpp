@@ -1,6 +1,7 @@
 // Crafting: the resource tally, paying for a recipe and handing out its result.
 #include "gameplay/game_controller.h"
 
+#include "gameplay/game_controller_constants.h"
 #include "gameplay/game_controller_crafting_recipes.h"
 #include "inventory/item_on_object.h"
 #include "persistence/slot_keys.h"
@@ -18,7 +19,6 @@ using persistence::SlotKeys;
 
 namespace {
 
-constexpr float kUpdateInventoryDelay = 1.0f;  // the removed stacks have left their slots by then
 constexpr float kTaskDoneDelay = 1.7f;
 constexpr float kFillStep = 0.02f;
 constexpr std::int32_t kTaskRopes = 4;  // mission 9 and 21 goals: carrying 4 or more
@@ -122,7 +122,9 @@ void craftStructure(GameController& gc, const Recipe& recipe, std::int32_t missi
     if (dw::SceneObject* structure = structureOf(gc, recipe.name)) {
         structure->setActive(true);
     }
-    if (recipe.completesTask) {
+    // Built at a later mission (a slot started past it), a structure is no longer that
+    // mission's goal and must not complete another.
+    if (recipe.completesTask && mission == recipe.gate) {
         requestTaskDone(gc);
     }
 }
@@ -131,9 +133,16 @@ void craftClothes(GameController& gc, const Recipe& recipe, std::int32_t mission
     if (!canPay(gc, recipe, 1)) return sorry(gc, kResourcesMessage);
     if (SlotKeys::has("Clothes")) return sorry(gc, kOnceMessage);
     if (mission < recipe.gate) return sorry(gc, kClothesGateMessage);
+    // The two clothes are the goals of two missions in a row: the second one made during the
+    // first mission would leave the next one nothing to craft.
+    const bool second = SlotKeys::has("Clothes1");
+    const std::int32_t goalMission = recipe.gate + (second ? 1 : 0);
+    if (mission < goalMission) return sorry(gc, kGateMessage);
     pay(gc, recipe, 1);
-    SlotKeys::setString(SlotKeys::has("Clothes1") ? "Clothes" : "Clothes1", "Done");
-    requestTaskDone(gc);
+    SlotKeys::setString(second ? "Clothes" : "Clothes1", "Done");
+    if (mission == goalMission) {
+        requestTaskDone(gc);
+    }
 }
 
 void craftBoat(GameController& gc, const Recipe& recipe) {
@@ -234,7 +243,7 @@ void GameController::CraftingItems() {
 
 void GameController::Craft_Action_doing() {
     HandleInventoryToCraftThings(listitem, listitemamount);
-    scheduleCall("UpdateInventoryUser", kUpdateInventoryDelay, [this] { UpdateInventoryUser(); });
+    scheduleCall("UpdateInventoryUser", gameplay::kUpdateInventoryDelay, [this] { UpdateInventoryUser(); });
     dw::Image* fill = Craft_Action_Fill.get();
     if (!fill) {
         return;

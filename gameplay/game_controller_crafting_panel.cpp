@@ -11,6 +11,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/pointer_input.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_refs.h"
 
 #include <algorithm>
 #include <string>
@@ -21,18 +22,6 @@ using gameplay::RecipeKind;
 namespace {
 
 constexpr std::int32_t kBulkLimit = 9999;
-
-void show(const dw::Ref<dw::SceneObject>& object, bool shown) {
-    if (dw::SceneObject* o = object.get()) {
-        o->setActive(shown);
-    }
-}
-
-void setText(const dw::Ref<dw::Text>& text, std::string value) {
-    if (dw::Text* t = text.get()) {
-        t->setText(std::move(value));
-    }
-}
 
 void setCraftButton(const GameController& gc, bool interactable) {
     if (dw::Image* fill = gc.Craft_Action_Fill.get()) {
@@ -55,23 +44,23 @@ void GameController::CraftPanelActive() {
     if (Inventory* inventory = bag()) {
         inventory->closeInventory();
     }
-    show(CraftDlg, true);
-    show(Buttons_ICIPannel, true);
-    show(SplitItem_Button, false);
-    show(DropItem_Button, false);
+    dw::show(CraftDlg, true);
+    dw::show(Buttons_ICIPannel, true);
+    dw::show(SplitItem_Button, false);
+    dw::show(DropItem_Button, false);
     setitemavailble();
 }
 
 void GameController::CraftPanelDisable() {
     ButtonSounds();
-    show(CraftDlg, false);
-    show(Buttons_ICIPannel, false);
-    show(SplitItem_Button, false);
-    show(DropItem_Button, false);
+    dw::show(CraftDlg, false);
+    dw::show(Buttons_ICIPannel, false);
+    dw::show(SplitItem_Button, false);
+    dw::show(DropItem_Button, false);
 }
 
 void GameController::CraftItemDesicion(std::string_view name) {
-    show(_CraftMultpleButton, false);
+    dw::show(_CraftMultpleButton, false);
     setCraftButton(*this, true);
     ButtonSounds();
     CraftItemName = std::string(name);
@@ -115,16 +104,16 @@ void GameController::setitemavailble() {
                 text = std::to_string(*counter);
             }
         }
-        setText(ItemAvail[i], std::move(text));
+        dw::setText(ItemAvail[i], std::move(text));
     }
     ResetAllCounter();
 }
 
 void GameController::CalculateMultipleItems() {
-    setText(Craft_additionText, "0");
+    dw::setText(Craft_additionText, "0");
     additioncraftPart = 0;
     setCraftButton(*this, false);
-    show(_CraftMultpleButton, true);
+    dw::show(_CraftMultpleButton, true);
     CountTotalitems();
     if (CraftItemName == "Rope") {
         How_muchCraft = std::min(fibercount / 3, kBulkLimit);
@@ -135,7 +124,7 @@ void GameController::CalculateMultipleItems() {
     } else {
         How_muchCraft = 0;
     }
-    setText(Craft_totalText, fmt::format("/{}", How_muchCraft));
+    dw::setText(Craft_totalText, fmt::format("/{}", How_muchCraft));
     ResetAllCounter();
 }
 
@@ -143,7 +132,7 @@ void GameController::MultipleCraftItems(std::string_view action) {
     if (action == "Plus") {
         if (additioncraftPart < How_muchCraft) {
             ++additioncraftPart;
-            setText(Craft_additionText, std::to_string(additioncraftPart));
+            dw::setText(Craft_additionText, std::to_string(additioncraftPart));
             setCraftButton(*this, true);
         }
     } else if (action == "Min") {
@@ -152,7 +141,7 @@ void GameController::MultipleCraftItems(std::string_view action) {
             return;
         }
         --additioncraftPart;
-        setText(Craft_additionText, std::to_string(additioncraftPart));
+        dw::setText(Craft_additionText, std::to_string(additioncraftPart));
     } else {
         return;
     }

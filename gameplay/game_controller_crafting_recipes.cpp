@@ -2,6 +2,8 @@
 
 #include "gameplay/game_controller.h"
 
+#include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace gameplay {
@@ -54,6 +56,16 @@ constexpr std::array<std::pair<std::string_view, Counter>, 12> kCounters = {{
 }};
 
 } // namespace
+
+const std::array<Recipe, 13>& recipes() { return kRecipes; }
+
+std::vector<const Recipe*> craftButtonOrder() {
+    std::vector<const Recipe*> order;
+    for (const Recipe& recipe : kRecipes) order.push_back(&recipe);
+    auto rank = [](const Recipe* r) { return r->gate > 0 ? r->gate : std::numeric_limits<std::int32_t>::max(); };
+    std::stable_sort(order.begin(), order.end(), [&](const Recipe* a, const Recipe* b) { return rank(a) < rank(b); });
+    return order;
+}
 
 const Recipe* findRecipe(std::string_view name) {
     for (const Recipe& recipe : kRecipes) {

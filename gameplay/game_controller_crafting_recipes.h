@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 class GameController;
 
@@ -35,8 +36,15 @@ struct Recipe {
     std::array<std::string_view, 4> shown{};
 };
 
+// Every recipe, in index order.
+const std::array<Recipe, 13>& recipes();
+
 // The recipe of that exact name, or nullptr.
 const Recipe* findRecipe(std::string_view name);
+
+// The recipes in the order of the panel's buttons: by gate, the ungated Boat last. A mission opens
+// the first n buttons, so this order is what lets every mission reach its own recipe.
+std::vector<const Recipe*> craftButtonOrder();
 
 // The tally counter of an item name (exact, case-sensitive), or nullptr for a name not tallied.
 std::int32_t* counterFor(GameController& controller, std::string_view itemName);

@@ -5,6 +5,7 @@
 #include "platform/engine/scene_object.h"
 #include "platform/kits/fps/weapon.h"
 #include "platform/ui/image.h"
+#include "platform/ui/ui_refs.h"
 
 #include <algorithm>
 #include <array>
@@ -39,12 +40,6 @@ constexpr std::array<HuntGoal, 4> kLargeGoals{{
 // The animals that give two meat and a rawhide; every other name gives nothing.
 constexpr std::array<std::string_view, 4> kLargeAnimals{"CROCODILE", "Stag", "Bear", "Wolf"};
 
-void show(const dw::Ref<dw::SceneObject>& picture) {
-    if (dw::SceneObject* target = picture.get()) {
-        target->setActive(true);
-    }
-}
-
 void lower(const dw::Ref<dw::Image>& gauge, float step) {
     if (dw::Image* fill = gauge.get()) {
         fill->setFillAmount(fill->fillAmount() - step);
@@ -52,6 +47,20 @@ void lower(const dw::Ref<dw::Image>& gauge, float step) {
 }
 
 } // namespace
+
+namespace gameplay {
+
+std::string_view huntedAnimal(std::int32_t mission) {
+    for (const HuntGoal& goal : kRabbitGoals) {
+        if (goal.mission == mission) return goal.animal;
+    }
+    for (const HuntGoal& goal : kLargeGoals) {
+        if (goal.mission == mission) return goal.animal;
+    }
+    return {};
+}
+
+} // namespace gameplay
 
 void GameController::animalKilled(std::string_view animalName) {
     const std::int32_t mission = SlotKeys::getInt("Mission");
@@ -68,10 +77,10 @@ void GameController::animalKilled(std::string_view animalName) {
     if (animalName == "Rabbit") {
         countFirstGoal(kRabbitGoals);
         additeminventory(kMeatItem, kRabbitMeat);
-        show(Meat_Animated);
+        dw::show(Meat_Animated, true);
     } else if (std::find(kLargeAnimals.begin(), kLargeAnimals.end(), animalName) != kLargeAnimals.end()) {
         countFirstGoal(kLargeGoals);
-        show(Meat_Animated);
+        dw::show(Meat_Animated, true);
         additeminventory(kMeatItem, kLargeMeat);
         additeminventory(kRawhideItem, kLargeRawhide);
     }

@@ -2,29 +2,25 @@
 #include "gameplay/game_controller.h"
 
 #include "frontend/sound_manager.h"
+#include "gameplay/game_controller_constants.h"
 #include "gameplay/mission_table.h"
 #include "persistence/main_menu_slot.h"
 #include "persistence/slot_keys.h"
 #include "platform/engine/log.h"
 #include "platform/engine/scene_object.h"
+#include "platform/kits/fps/player_vitals.h"
 #include "platform/services/platform_services.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_refs.h"
 
 #include <string>
 
 using persistence::SlotKeys;
 
 namespace {
-constexpr float kUpdateInventoryDelay = 1.0f;  // the removed stacks have left their slots by then
 constexpr float kLoadSceneDelay = 1.5f;
 constexpr float kFull = 100.0f;
-
-void setText(const dw::Ref<dw::Text>& text, std::string_view value) {
-    if (dw::Text* target = text.get()) {
-        target->setText(std::string(value));
-    }
-}
 } // namespace
 
 void GameController::TasklistHandler() {
@@ -42,11 +38,11 @@ void GameController::TasklistHandler() {
         craftitemActiveButton(entry->craftButtons < 0 ? static_cast<std::int32_t>(CraftItems_Button.size())
                                                        : entry->craftButtons);
     }
-    setText(MissionTextButton, entry->button);
-    setText(MissionTextDescription, entry->description);
-    setText(StoryPannelText, entry->description);
+    dw::setText(MissionTextButton, std::string(entry->button));
+    dw::setText(MissionTextDescription, std::string(entry->description));
+    dw::setText(StoryPannelText, std::string(entry->description));
     if (mission <= 3) {
-        setText(TapToContinueText, "Tutorial");
+        dw::setText(TapToContinueText, "Tutorial");
     }
 }
 
@@ -67,7 +63,9 @@ void GameController::mission2handlefunc() {
         canvas->setActive(false);
     }
     SlotKeys::setFloat("Hunger", kFull);
-    scheduleCall("UpdateInventoryUser", kUpdateInventoryDelay, [this] { UpdateInventoryUser(); });
+    // The readout stores what the player's vitals say, so the meal goes there too.
+    if (dw::fps::PlayerVitals* vitals = fps.get()) vitals->setHungerPoints(0.0f);
+    scheduleCall("UpdateInventoryUser", gameplay::kUpdateInventoryDelay, [this] { UpdateInventoryUser(); });
     EndResultNextMission();
     SlotKeys::setInt("Mission", SlotKeys::getInt("Mission") + 1);
 }
@@ -81,7 +79,8 @@ void GameController::mission3handlefunc() {
         canvas->setActive(false);
     }
     SlotKeys::setFloat("Thirst", kFull);
-    scheduleCall("UpdateInventoryUser", kUpdateInventoryDelay, [this] { UpdateInventoryUser(); });
+    if (dw::fps::PlayerVitals* vitals = fps.get()) vitals->setThirstPoints(0.0f);
+    scheduleCall("UpdateInventoryUser", gameplay::kUpdateInventoryDelay, [this] { UpdateInventoryUser(); });
     EndResultNextMission();
     SlotKeys::setInt("Mission", SlotKeys::getInt("Mission") + 1);
 }
@@ -93,8 +92,13 @@ void GameController::OpenTaskDone() {
         dw::log::info("GameController: the task of this visit is already done; ignoring another completion");
         return;
     }
-    m_taskDone = true;
     const std::int32_t mission = SlotKeys::getInt("Mission");
+    // The last mission ends on the screw goal, which keeps the number; nothing lies beyond it.
+    if (mission >= gameplay::kLastMission) {
+        dw::log::info("GameController: mission {} is the last; a task completion does not move it on", mission);
+        return;
+    }
+    m_taskDone = true;
     if (dw::hasActiveServices()) {
         dw::services().analytics().send(std::to_string(MainMenuController::slotvalue) + "Level" +
                                         std::to_string(mission));

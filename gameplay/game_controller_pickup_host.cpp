@@ -5,27 +5,16 @@
 #include "frontend/sound_manager.h"
 #include "gameplay/pick_up_item.h"
 #include "inventory/hud/inventory_hud_builder.h"
+#include "inventory/panel_children.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/world.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_refs.h"
 
 #include <spdlog/fmt/fmt.h>
 
 #include <functional>
-
-namespace {
-
-constexpr std::size_t kConsumeButtonChild = 3;
-constexpr std::size_t kDeleteButtonChild = 4;
-
-void show(const dw::Ref<dw::SceneObject>& object, bool shown) {
-    if (dw::SceneObject* o = object.get()) {
-        o->setActive(shown);
-    }
-}
-
-} // namespace
 
 dw::SceneObject* GameController::bagPanel() const {
     if (dw::SceneObject* panel = InventoryPannel.get()) {
@@ -46,31 +35,27 @@ void GameController::playButtonSound() { ButtonSounds(); }
 void GameController::stackSelected(const std::shared_ptr<Item>& stack, dw::SceneObject& itemObject) {
     _SplitItemSpecfication = stack;
     _SplitItemDelete = &itemObject;
-    show(DropItem_Button, true);
+    dw::show(DropItem_Button, true);
     if (stack->itemValue < 2) {
-        show(SplitItem_Button, false);
+        dw::show(SplitItem_Button, false);
         return;
     }
-    show(SplitItem_Button, true);
-    if (dw::Text* total = Split_totalText.get()) {
-        total->setText(fmt::format("/{}", stack->itemValue));
-    }
+    dw::show(SplitItem_Button, true);
+    dw::setText(Split_totalText, fmt::format("/{}", stack->itemValue));
     splitPart = 0;
-    if (dw::Text* addition = Split_additionText.get()) {
-        addition->setText("0");
-    }
+    dw::setText(Split_additionText, "0");
 }
 
 void GameController::hideSplitAndDrop() {
-    show(SplitItem_Button, false);
-    show(DropItem_Button, false);
+    dw::show(SplitItem_Button, false);
+    dw::show(DropItem_Button, false);
 }
 
-void GameController::hideInventoryButtons() { show(Buttons_ICIPannel, false); }
+void GameController::hideInventoryButtons() { dw::show(Buttons_ICIPannel, false); }
 
 void GameController::showTutorialArrows(bool atBagButton, bool atConsumeButton) {
-    show(InvArrowTutorial, atBagButton);
-    show(ConArrowTutorial, atConsumeButton);
+    dw::show(InvArrowTutorial, atBagButton);
+    dw::show(ConArrowTutorial, atConsumeButton);
 }
 
 bool GameController::pickingUp() const { return dailyrewardflg; }
@@ -115,9 +100,9 @@ void GameController::takeInventoryHud(const inventory::InventoryHud& hud, dw::Sc
             continue;
         }
         dw::SceneObject& panel = bagGrid->object();
-        onClick(panel.childCount() > kConsumeButtonChild ? panel.child(kConsumeButtonChild) : nullptr,
+        onClick(panel.childCount() > inventory::kConsumeButtonChild ? panel.child(inventory::kConsumeButtonChild) : nullptr,
                 [](GameController& c) { c.HandleConsumeItems("Consume"); });
-        onClick(panel.childCount() > kDeleteButtonChild ? panel.child(kDeleteButtonChild) : nullptr,
+        onClick(panel.childCount() > inventory::kDeleteButtonChild ? panel.child(inventory::kDeleteButtonChild) : nullptr,
                 [](GameController& c) { c.HandleConsumeItems("Delete"); });
     }
     onClick(hud.dropButton, [](GameController& c) { c.DropItemFromInventory(); });

@@ -4,34 +4,21 @@
 #include <spdlog/fmt/fmt.h>
 
 #include "frontend/sound_manager.h"
+#include "gameplay/game_controller_constants.h"
 #include "inventory/item_on_object.h"
+#include "inventory/panel_children.h"
 #include "persistence/slot_keys.h"
 #include "platform/engine/log.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/world.h"
 #include "platform/kits/fps/player_vitals.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_refs.h"
 
 #include <string>
 
 namespace {
 
-constexpr float kUpdateInventoryDelay = 1.0f;  // the destroyed stack has left its slot by then
-constexpr std::size_t kConsumeButtonChild = 3;
-constexpr std::size_t kDeleteButtonChild = 4;
-constexpr float kNearlyNone = 2.0f;  // a need at or below this is simply met
-
-void show(const dw::Ref<dw::SceneObject>& object, bool shown) {
-    if (dw::SceneObject* o = object.get()) {
-        o->setActive(shown);
-    }
-}
-
-void setText(const dw::Ref<dw::Text>& text, std::string value) {
-    if (dw::Text* t = text.get()) {
-        t->setText(std::move(value));
-    }
-}
 
 // The selected stack while its item object is still in the bag; nullptr once it is gone, so a
 // second press on a stack already used up, deleted or dropped does nothing.
@@ -45,14 +32,14 @@ Item* selectedStack(const GameController& gc) {
 
 void hideStackButtons(GameController& gc) {
     if (dw::SceneObject* panel = gc.InventoryPannel.get()) {
-        for (std::size_t child : {kConsumeButtonChild, kDeleteButtonChild}) {
+        for (std::size_t child : {inventory::kConsumeButtonChild, inventory::kDeleteButtonChild}) {
             if (panel->childCount() > child) {
                 panel->child(child)->setActive(false);
             }
         }
     }
-    show(gc.SplitItem_Button, false);
-    show(gc.DropItem_Button, false);
+    dw::show(gc.SplitItem_Button, false);
+    dw::show(gc.DropItem_Button, false);
 }
 
 void removeSelected(GameController& gc) {
@@ -65,7 +52,7 @@ void removeSelected(GameController& gc) {
 }
 
 // The signed change that lowers a need by amount, or meets it entirely when nearly met.
-float easeBy(float need, float amount) { return need <= kNearlyNone ? -need : -amount; }
+float easeBy(float need, float amount) { return need <= gameplay::kNearlyNone ? -need : -amount; }
 
 void playSound(void (SoundManager::*sound)()) {
     if (SoundManager* sounds = SoundManager::Instance.get()) {
@@ -81,15 +68,15 @@ void GameController::HandleConsumeItems(std::string_view action) {
         if (selectedStack(*this)) {
             removeSelected(*this);
         }
-        scheduleCall("UpdateInventoryUser", kUpdateInventoryDelay, [this] { UpdateInventoryUser(); });
+        scheduleCall("UpdateInventoryUser", gameplay::kUpdateInventoryDelay, [this] { UpdateInventoryUser(); });
         return;
     }
     if (action != "Consume") {
         return;
     }
     if (!persistence::SlotKeys::has("Tutorial2")) {
-        show(InvArrowTutorial, false);
-        show(ConArrowTutorial, false);
+        dw::show(InvArrowTutorial, false);
+        dw::show(ConArrowTutorial, false);
     }
     Item* stack = selectedStack(*this);
     dw::fps::PlayerVitals* vitals = fps.get();
@@ -110,20 +97,20 @@ void GameController::HandleConsumeItems(std::string_view action) {
     const float thirst = vitals->thirstPoints();
     const bool hurt = vitals->hitPoints() < vitals->maximumHitPoints;
     if (stack->itemName == "Apple") {
-        if (hunger > kNearlyNone || hurt) {
+        if (hunger > gameplay::kNearlyNone || hurt) {
             playSound(&SoundManager::EatingSoundfun);
             useOne();
         }
         vitals->changeHunger(easeBy(hunger, 5.0f));
         if (hurt) vitals->heal(5.0f);
     } else if (stack->itemName == "Coconut") {
-        if (thirst > kNearlyNone) {
+        if (thirst > gameplay::kNearlyNone) {
             playSound(&SoundManager::DrinkingSoundfun);
             useOne();
         }
         vitals->changeThirst(easeBy(thirst, 5.0f));
     } else if (stack->itemName == "CookedMeat") {
-        if (hunger > kNearlyNone || hurt || thirst > kNearlyNone) {
+        if (hunger > gameplay::kNearlyNone || hurt || thirst > gameplay::kNearlyNone) {
             playSound(&SoundManager::EatingSoundfun);
             useOne();
         }
@@ -132,14 +119,14 @@ void GameController::HandleConsumeItems(std::string_view action) {
         if (hurt) vitals->heal(50.0f);
     }
     if (stack->itemValue < 2) {
-        show(SplitItem_Button, false);
+        dw::show(SplitItem_Button, false);
     } else {
-        setText(Split_totalText, fmt::format("/{}", stack->itemValue));
+        dw::setText(Split_totalText, fmt::format("/{}", stack->itemValue));
     }
     if (Inventory* inventory = bag()) {
         inventory->stackableSettings();
     }
-    scheduleCall("UpdateInventoryUser", kUpdateInventoryDelay, [this] { UpdateInventoryUser(); });
+    scheduleCall("UpdateInventoryUser", gameplay::kUpdateInventoryDelay, [this] { UpdateInventoryUser(); });
 }
 
 void GameController::DropItemFromInventory() {
@@ -157,7 +144,7 @@ void GameController::DropItemFromInventory() {
     }
     placeOnGround(stack->getCopy(), dropPoint->position());
     removeSelected(*this);
-    scheduleCall("UpdateInventoryUser", kUpdateInventoryDelay, [this] { UpdateInventoryUser(); });
+    scheduleCall("UpdateInventoryUser", gameplay::kUpdateInventoryDelay, [this] { UpdateInventoryUser(); });
 }
 
 void GameController::SplitItems(std::string_view action) {
@@ -168,21 +155,21 @@ void GameController::SplitItems(std::string_view action) {
     if (action == "Plus") {
         if (splitPart < stack->itemValue - 1) {
             ++splitPart;
-            setText(Split_additionText, std::to_string(splitPart));
+            dw::setText(Split_additionText, std::to_string(splitPart));
         }
     } else if (action == "Min") {
         if (splitPart > 0) {
             --splitPart;
-            setText(Split_additionText, std::to_string(splitPart));
+            dw::setText(Split_additionText, std::to_string(splitPart));
         }
     } else if (action == "Split") {
         if (splitPart >= stack->itemValue) {
             // Chosen before the stack was eaten down: taking it all would leave an empty stack.
             splitPart = 0;
-            setText(Split_additionText, "0");
+            dw::setText(Split_additionText, "0");
         } else if (splitPart > 0) {
             AddSplitItem(stack->itemID, splitPart);
-            show(SplitItem_Button, false);
+            dw::show(SplitItem_Button, false);
         }
     }
 }
@@ -210,5 +197,5 @@ void GameController::AddSplitItem(std::int32_t id, std::int32_t amount) {
         }
     }
     splitPart = 0;
-    setText(Split_additionText, "0");
+    dw::setText(Split_additionText, "0");
 }

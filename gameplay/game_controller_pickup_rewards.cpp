@@ -2,6 +2,7 @@
 // bag.
 #include "gameplay/game_controller.h"
 
+#include "gameplay/game_controller_constants.h"
 #include "inventory/item_on_object.h"
 #include "inventory/player/player_inventory.h"
 #include "persistence/slot_keys.h"
@@ -12,6 +13,7 @@
 #include "platform/kits/fps/player_vitals.h"
 #include "platform/prefs/preference_store.h"
 #include "platform/ui/image.h"
+#include "platform/ui/ui_refs.h"
 
 #include <array>
 
@@ -20,16 +22,9 @@ namespace {
 constexpr dw::Colour kAutoColour{0.0f, 1.0f, 0.0f, 1.0f};
 constexpr float kOpenLargerBagDelay = 0.7f;
 constexpr std::int32_t kLargeBag = 2;
-constexpr float kNearlyNone = 2.0f;
 // Spin prizes 1 to 6: Apple, Meat, Coconut, Wood, Stone, Metal.
 constexpr std::array<std::int32_t, 6> kSpinPrizes = {36, 46, 37, 45, 43, 40};
 constexpr std::int32_t kRawhide = 41;
-
-void show(const dw::Ref<dw::SceneObject>& object, bool shown) {
-    if (dw::SceneObject* o = object.get()) {
-        o->setActive(shown);
-    }
-}
 
 // Carries the stacks of the small bag into the larger one, in slot order. The larger panel may
 // hold copies from its own rebuild at scene start, older than the bag in use; those go.
@@ -153,10 +148,10 @@ void GameController::WatchVideoAdded(std::string_view action) {
     }
     if (action == "Thirst") {
         const float thirst = vitals->thirstPoints();
-        vitals->changeThirst(thirst <= kNearlyNone ? -thirst : -20.0f);
+        vitals->changeThirst(thirst <= gameplay::kNearlyNone ? -thirst : -20.0f);
     } else if (action == "Hunger") {
         const float hunger = vitals->hungerPoints();
-        vitals->changeHunger(hunger <= kNearlyNone ? -hunger : -20.0f);
+        vitals->changeHunger(hunger <= gameplay::kNearlyNone ? -hunger : -20.0f);
     } else if (action == "Health") {
         if (vitals->hitPoints() < vitals->maximumHitPoints) {
             vitals->heal(10.0f);
@@ -169,8 +164,8 @@ void GameController::ActiveInventoryDlg() {
     if (Inventory* inventory = bag()) {
         inventory->openInventory();
     }
-    show(Buttons_ICIPannel, true);
-    show(CraftDlg, false);
+    dw::show(Buttons_ICIPannel, true);
+    dw::show(CraftDlg, false);
 }
 
 void GameController::AnimationSoundPlay() {

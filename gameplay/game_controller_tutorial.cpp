@@ -5,6 +5,7 @@
 #include "persistence/slot_keys.h"
 #include "platform/engine/scene_object.h"
 #include "platform/ui/image.h"
+#include "platform/ui/ui_refs.h"
 
 #include <cstddef>
 #include <string_view>
@@ -16,12 +17,6 @@ namespace {
 constexpr std::size_t kStageTwoFrom = 4;  // tutorialButtons: 0 to 3 stage one, then stage two
 constexpr std::size_t kFireMarker = 5;
 constexpr std::int32_t kIslandMission = 4;
-
-void show(const dw::Ref<dw::SceneObject>& object, bool visible) {
-    if (dw::SceneObject* target = object.get()) {
-        target->setActive(visible);
-    }
-}
 
 void showChild(dw::SceneObject& object, std::size_t index, bool visible) {
     if (index < object.childCount()) {
@@ -49,11 +44,11 @@ void makeOpaque(dw::SceneObject* object) {
 void GameController::TutorialSystemHandleFunction() {
     const std::int32_t mission = SlotKeys::getInt("Mission");
     if (mission >= 1 && mission <= 3) {
-        show(SkipTutorialButton, true);
+        dw::show(SkipTutorialButton, true);
     }
     if (mission == 1) {
         if (!SlotKeys::has("Tutorial1")) {
-            show(MiniMapArrowTutorial, true);
+            dw::show(MiniMapArrowTutorial, true);
             for (const dw::Ref<dw::SceneObject>& entry : tutorialButtons) {
                 if (dw::SceneObject* control = entry.get()) {
                     enableHandler(*control, true);
@@ -62,7 +57,7 @@ void GameController::TutorialSystemHandleFunction() {
             }
         } else if (!SlotKeys::has("Tutorial2")) {
             for (std::size_t i = kStageTwoFrom; i < tutorialButtons.size(); ++i) {
-                show(tutorialButtons[i], false);
+                dw::show(tutorialButtons[i], false);
             }
         }
     }
@@ -70,7 +65,7 @@ void GameController::TutorialSystemHandleFunction() {
         // The fire step is taught with the knife in hand.
         knifflag = true;
         setweapons();
-        show(JumpArrowTutorial, true);
+        dw::show(JumpArrowTutorial, true);
         makeOpaque(InventoryPannel.get());
         dw::SceneObject* craft = CraftDlg.get();
         makeOpaque(craft && craft->childCount() > 0 ? craft->child(0) : nullptr);
@@ -89,7 +84,7 @@ void GameController::skiptutorial() {
     const std::int32_t mission = SlotKeys::getInt("Mission");
     if (mission == 1) {
         SlotKeys::setString("Tutorial1", "Yes");
-        show(MiniMapArrowTutorial, true);
+        dw::show(MiniMapArrowTutorial, true);
         for (std::size_t i = 0; i < kStageTwoFrom && i < tutorialButtons.size(); ++i) {
             if (dw::SceneObject* control = tutorialButtons[i].get()) {
                 enableHandler(*control, false);
@@ -117,5 +112,5 @@ void GameController::skiptutorial() {
     SlotKeys::setString("Tutorial2", "Yes");
     SlotKeys::setInt("Mission", kIslandMission);
     EndResultNextMission();
-    show(SkipTutorialButton, false);
+    dw::show(SkipTutorialButton, false);
 }

@@ -17,7 +17,7 @@ const std::array<MissionEntry, kMissionCount>& missionTable() {
          "Tutorial Level:-Collect Coconuts .",
          0},
         {"Go to the Island",
-         "Nearby, there is an Island full of resource and wild life. Follow the (GIVE HERE COLOUR) point that shows in map and reach to the island.",
+         "Nearby, there is an Island full of resource and wild life. Follow the yellow point that shows in map and reach to the island.",
          0},
         {"Craft Stone Axe and cut 3 Trees.",
          "Stone axe is used for cutting trees. For Crafting ‘Stone Axe’ collect (5) Woods, (3) Stones and (2) Plant Fibre.",
@@ -78,9 +78,9 @@ const std::array<MissionEntry, kMissionCount>& missionTable() {
          11},
         {"Survive from a wave of Wolves.",
          "Wolves are real challenge here on this silent Island! Keep them away from you. You should Craft a Knife or Bow & Arrow to save yourself from Wolves.",
-         3},
+         11},
         {"Collect 5 Screws.",
-         "Seashore brings the screws. Screws are used to build a Boat. Follow the (GIVE HERE COLOUR) point that shows in map to find Screws.",
+         "Seashore brings the screws. Screws are used to build a Boat. Follow the yellow point that shows in map to find Screws.",
          -1},
     }};
     return kTable;

@@ -2,18 +2,15 @@
 #include "inventory/inventory.h"
 
 #include "inventory/item_on_object.h"
+#include "inventory/panel_children.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/world.h"
 
 #include <algorithm>
 
-namespace {
-constexpr std::size_t kSlotContainerChild = 1;
-} // namespace
-
 dw::SceneObject* Inventory::slotContainer() const {
     const dw::SceneObject& panel = object();
-    return panel.childCount() > kSlotContainerChild ? panel.child(kSlotContainerChild) : nullptr;
+    return panel.childCount() > inventory::kSlotContainerChild ? panel.child(inventory::kSlotContainerChild) : nullptr;
 }
 
 std::vector<dw::SceneObject*> Inventory::slots() const {

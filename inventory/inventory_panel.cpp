@@ -5,6 +5,7 @@
 #include "inventory/drag/item_objects.h"
 #include "inventory/drag_item.h"
 #include "inventory/inventory_host.h"
+#include "inventory/panel_children.h"
 #include "inventory/panel_markers.h"
 #include "inventory/storage_inventory.h"
 #include "persistence/slot_keys.h"
@@ -16,8 +17,6 @@
 #include <utility>
 
 namespace {
-constexpr std::size_t kConsumeButtonChild = 3;
-constexpr std::size_t kDeleteButtonChild = 4;
 constexpr float kRebuildDelay = 0.5f;
 
 void hideChild(dw::SceneObject& panel, std::size_t index) {
@@ -98,8 +97,8 @@ void Inventory::closeInventory() {
     if (inventory::InventoryHost* host = inventory::host()) {
         host->hideInventoryButtons();
         if (dw::SceneObject* bagPanel = host->bagPanel()) {
-            hideChild(*bagPanel, kConsumeButtonChild);
-            hideChild(*bagPanel, kDeleteButtonChild);
+            hideChild(*bagPanel, inventory::kConsumeButtonChild);
+            hideChild(*bagPanel, inventory::kDeleteButtonChild);
         }
     }
     object().setActive(false);

@@ -14,7 +14,7 @@
 #include "platform/render/camera_component.h"
 #include "platform/render/headless_renderer.h"
 #include "platform/render/mesh_component.h"
-#include "platform/render/models.h"
+#include "world/models/models.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ void BM_HeadlessRendererFrame(benchmark::State& state) {
     for (int i = 0; i < objects; ++i) {
         dw::SceneObject& o = world.createObject("Thing");
         o.setPosition({static_cast<float>(i % 40) * 5.0f - 100.0f, 0.0f, static_cast<float>(i / 40) * 5.0f});
-        o.addComponent<dw::MeshComponent>(dw::models::shared(kinds[i % 5]), dw::Material{});
+        o.addComponent<dw::MeshComponent>(world::models::shared(kinds[i % 5]), dw::Material{});
     }
     dw::SceneObject& eye = world.createObject("Camera");
     eye.setPosition({0, 30, -60});

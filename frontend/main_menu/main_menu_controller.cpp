@@ -17,6 +17,7 @@
 #include "platform/ui/pointer_input.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_refs.h"
 #include "world/stations/time_counter.h"
 
 #include <string>
@@ -26,12 +27,6 @@ using persistence::GlobalKeys;
 namespace {
 constexpr int kMenuFrameRate = 60;
 constexpr int kLoadingPictures = 4;  // the menu draws among the first four
-
-void show(const dw::Ref<dw::SceneObject>& object, bool visible) {
-    if (dw::SceneObject* target = object.get()) {
-        target->setActive(visible);
-    }
-}
 
 void setSlider(const dw::Ref<dw::Slider>& slider, float value) {
     // The opening applies the stored settings itself; the controls' own handlers stay quiet.
@@ -98,11 +93,11 @@ void MainMenuControllerComponent::onStart() {
 
     if (GlobalKeys::getString("Mode") == "Second") {
         setSlider(ControlHandler, 0.0f);
-        show(FPSbutton, false);
-        show(TPSbutton, true);
+        dw::show(FPSbutton, false);
+        dw::show(TPSbutton, true);
     } else {
-        show(FPSbutton, true);
-        show(TPSbutton, false);
+        dw::show(FPSbutton, true);
+        dw::show(TPSbutton, false);
         setSlider(ControlHandler, 1.0f);
     }
 
@@ -124,7 +119,7 @@ void MainMenuControllerComponent::setGamePlaySound() {
     SoundManager* manager = SoundManager::Instance.get();
     if (GlobalKeys::getInt("sound") != 0) {
         // Switched off: the music is simply never started here.
-        show(BirdSound, false);
+        dw::show(BirdSound, false);
         setSlider(SoundHandler, 1.0f);
         return;
     }
@@ -133,7 +128,7 @@ void MainMenuControllerComponent::setGamePlaySound() {
     }
     if (manager) manager->StartGamePlaySound();
     setSlider(SoundHandler, 0.0f);
-    show(BirdSound, true);
+    dw::show(BirdSound, true);
 }
 
 void MainMenuControllerComponent::soundmange() {
@@ -144,12 +139,12 @@ void MainMenuControllerComponent::soundmange() {
 void MainMenuControllerComponent::SoundControl(std::string_view soundaction) {
     SoundManager* manager = SoundManager::Instance.get();
     if (soundaction == "On") {
-        show(BirdSound, true);
+        dw::show(BirdSound, true);
         if (manager) manager->StartGamePlaySound();
         ButtonSounds();
         GlobalKeys::setInt("sound", 0);
     } else if (soundaction == "Off") {
-        show(BirdSound, false);
+        dw::show(BirdSound, false);
         if (manager) manager->StopGamePlaySound();
         GlobalKeys::setInt("sound", 1);
     } else if (soundaction == "Volume") {
@@ -162,15 +157,15 @@ void MainMenuControllerComponent::SoundControl(std::string_view soundaction) {
             source->setVolume(volume);
         }
         GlobalKeys::setFloat("Volume", volume);
-        show(BirdSound, volume != 0.0f);
+        dw::show(BirdSound, volume != 0.0f);
     }
 }
 
 void MainMenuControllerComponent::onGraphicDlg(std::string_view action) {
     ButtonSounds();
     const bool open = action == "Open";
-    show(Graphicdlg, open);
-    show(CloseThings, !open);
+    dw::show(Graphicdlg, open);
+    dw::show(CloseThings, !open);
 }
 
 void MainMenuControllerComponent::OnGraphicSetting() {
@@ -186,25 +181,25 @@ void MainMenuControllerComponent::OnControlSetting() {
     }
     if (control->value() == 1.0f) {
         GlobalKeys::setString("Mode", "First");
-        show(FPSbutton, true);
-        show(TPSbutton, false);
+        dw::show(FPSbutton, true);
+        dw::show(TPSbutton, false);
     } else if (control->value() == 0.0f) {
         GlobalKeys::setString("Mode", "Second");
-        show(FPSbutton, false);
-        show(TPSbutton, true);
+        dw::show(FPSbutton, false);
+        dw::show(TPSbutton, true);
     }
 }
 
 void MainMenuControllerComponent::SetControlMode(std::string_view Mode) {
     if (Mode == "FPS") {
         GlobalKeys::setString("Mode", "First");
-        show(FPSbutton, true);
-        show(TPSbutton, false);
+        dw::show(FPSbutton, true);
+        dw::show(TPSbutton, false);
         setSlider(ControlHandler, 1.0f);
     } else if (Mode == "TPS") {
         GlobalKeys::setString("Mode", "Second");
-        show(FPSbutton, false);
-        show(TPSbutton, true);
+        dw::show(FPSbutton, false);
+        dw::show(TPSbutton, true);
         setSlider(ControlHandler, 0.0f);
     }
 }

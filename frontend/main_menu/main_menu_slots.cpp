@@ -12,6 +12,7 @@
 #include "platform/services/platform_services.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_refs.h"
 
 #include <algorithm>
 #include <memory>
@@ -22,12 +23,6 @@ constexpr const char* kNewGameLabel = "New Game";
 constexpr double kBeforeAdvertSeconds = 1.0;
 constexpr double kBeforeLoadSeconds = 2.0;
 constexpr float kLoadedProgress = 0.9f;
-
-void show(const dw::Ref<dw::SceneObject>& object, bool visible) {
-    if (dw::SceneObject* target = object.get()) {
-        target->setActive(visible);
-    }
-}
 
 void sendEvent(const std::string& name) {
     if (!dw::hasActiveServices()) {
@@ -40,8 +35,8 @@ void sendEvent(const std::string& name) {
 
 void MainMenuControllerComponent::NewGame() {
     ButtonSounds();
-    show(SlotsPannel, true);
-    show(CloseThings, false);
+    dw::show(SlotsPannel, true);
+    dw::show(CloseThings, false);
     showSlotLabel(1, Slot1_Text.get());
     showSlotLabel(2, Slot2_Text.get());
 }
@@ -60,7 +55,7 @@ void MainMenuControllerComponent::LoadGame(std::int32_t val) {
     persistence::stampSlot(val);
     ButtonSounds();
     startRoutine(LoadingFun("GamePlay"));
-    show(CloseThings, false);
+    dw::show(CloseThings, false);
 }
 
 void MainMenuControllerComponent::ResetAllData(std::int32_t val) {
@@ -72,8 +67,8 @@ void MainMenuControllerComponent::ResetAllData(std::int32_t val) {
 void MainMenuControllerComponent::SLotsPannelFun(std::string_view act) {
     ButtonSounds();
     if (act == "Back") {
-        show(SlotsPannel, false);
-        show(CloseThings, true);
+        dw::show(SlotsPannel, false);
+        dw::show(CloseThings, true);
     }
 }
 
@@ -90,13 +85,13 @@ void MainMenuControllerComponent::OnLink(std::string_view link) {
 void MainMenuControllerComponent::OnExit(std::string_view action) {
     ButtonSounds();
     if (action == "Open") {
-        show(ExitDlg, true);
-        show(CloseThings, false);
+        dw::show(ExitDlg, true);
+        dw::show(CloseThings, false);
     } else if (action == "Yes") {
         world().requestQuit();
     } else {
-        show(ExitDlg, false);
-        show(CloseThings, true);
+        dw::show(ExitDlg, false);
+        dw::show(CloseThings, true);
     }
 }
 

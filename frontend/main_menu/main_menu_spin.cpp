@@ -9,6 +9,7 @@
 #include "platform/prefs/preference_store.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/ui/ui_refs.h"
 #include "world/stations/time_counter.h"
 
 #include <array>
@@ -25,12 +26,6 @@ constexpr float kMinutesPerHour = 60.0f;
 // The prize number of each unit, as the start of play pays it out.
 constexpr std::array<std::string_view, kFaces> kPrizeUnits{"Apple", "Meat", "Coconut", "Wood", "Stone", "Metal"};
 
-void show(const dw::Ref<dw::SceneObject>& object, bool visible) {
-    if (dw::SceneObject* target = object.get()) {
-        target->setActive(visible);
-    }
-}
-
 void sparkle() {
     if (SoundManager* manager = SoundManager::Instance.get()) {
         manager->SparkSoundfun();
@@ -41,17 +36,17 @@ void sparkle() {
 void MainMenuControllerComponent::SpinRun(std::string_view task) {
     if (task == "Open") {
         ButtonSounds();
-        show(SpinDlg, true);
+        dw::show(SpinDlg, true);
         if (dw::Image* face = SpinChangeImage.get(); face && !SpinSprites.empty()) {
             face->setSprite(SpinSprites.front());
         }
-        show(CloseThings, false);
-        show(ModelDaily, true);
+        dw::show(CloseThings, false);
+        dw::show(ModelDaily, true);
     } else if (task == "Close") {
         ButtonSounds();
-        show(SpinDlg, false);
-        show(CloseThings, true);
-        show(ModelDaily, false);
+        dw::show(SpinDlg, false);
+        dw::show(CloseThings, true);
+        dw::show(ModelDaily, false);
     } else if (task == "Run") {
         ButtonSounds();
         if (dw::Button* spin = DailyRewardButton.get()) {

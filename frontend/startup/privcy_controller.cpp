@@ -11,6 +11,7 @@
 #include "platform/services/platform_services.h"
 #include "platform/ui/cursor_state.h"
 #include "platform/ui/image.h"
+#include "platform/ui/ui_refs.h"
 
 using persistence::GlobalKeys;
 
@@ -27,10 +28,10 @@ void PrivcyController::onStart() {
         picture->setSprite("Loading/" + std::to_string(world().random().range(1, kLoadingPictures + 1)));
     }
     if (!GlobalKeys::has("Privcy")) {
-        show(PrivcyDlg, true);
+        dw::show(PrivcyDlg, true);
         return;
     }
-    show(PrivcyDlg, false);
+    dw::show(PrivcyDlg, false);
     startRoutine(LoadingFun(kMenuScene));
 }
 
@@ -38,7 +39,7 @@ void PrivcyController::Privcy() {
     sendEvent("PrivacyAccept");
     buttonSound();
     GlobalKeys::setString("Privcy", "Yes");
-    show(PrivcyDlg, false);
+    dw::show(PrivcyDlg, false);
     startRoutine(LoadingFun(kMenuScene));
 }
 
@@ -77,11 +78,5 @@ void PrivcyController::sendEvent(const char* name) {
 void PrivcyController::buttonSound() {
     if (SoundManager* manager = SoundManager::Instance.get()) {
         manager->ButtonSound();
-    }
-}
-
-void PrivcyController::show(const dw::Ref<dw::SceneObject>& object, bool visible) {
-    if (dw::SceneObject* target = object.get()) {
-        target->setActive(visible);
     }
 }

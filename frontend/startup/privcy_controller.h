@@ -35,5 +35,4 @@ protected:
 private:
     static void sendEvent(const char* name);
     static void buttonSound();
-    void show(const dw::Ref<dw::SceneObject>& object, bool visible);
 };

@@ -8,6 +8,7 @@
 #include "platform/kits/touch/touch_button.h"
 #include "platform/kits/touch/touch_joystick.h"
 #include "platform/kits/touch/touch_pad.h"
+#include "platform/ui/ui_refs.h"
 
 #include <string_view>
 
@@ -23,10 +24,6 @@ bool isDialogButton(std::string_view name) {
            name == "AutoButton";
 }
 
-void show(dw::SceneObject* object, bool visible) {
-    if (object) object->setActive(visible);
-}
-
 void showChildOf(dw::SceneObject* object, int index, bool visible) {
     if (object && index >= 0 && static_cast<std::size_t>(index) < object->childCount()) {
         object->child(static_cast<std::size_t>(index))->setActive(visible);
@@ -35,7 +32,7 @@ void showChildOf(dw::SceneObject* object, int index, bool visible) {
 
 void hideSkipButton() {
     if (GameController* controller = GameController::_instance.get()) {
-        show(controller->SkipTutorialButton.get(), false);
+        dw::show(controller->SkipTutorialButton, false);
     }
 }
 
@@ -70,7 +67,7 @@ void TutorialHandler::pressStep() {
         return;
     }
     setEnabled(false);
-    show(NextButton.get(), true);
+    dw::show(NextButton, true);
     flag = false;
     showChild(0, false);
     dw::SceneObject* next = NextButton.get();
@@ -146,14 +143,14 @@ void TutorialHandler::InvItemsHandle() {
     setEnabled(false);
     if (object().name() == "Button-InevDlg") {
         if (GameController* controller = GameController::_instance.get()) {
-            show(controller->InvArrowTutorial.get(), true);
+            dw::show(controller->InvArrowTutorial, true);
         }
     }
 }
 
 void TutorialHandler::showNext(int index) {
     dw::SceneObject* next = NextButton.get();
-    show(next, true);
+    dw::show(NextButton, true);
     showChildOf(next, index, true);
 }
 

@@ -7,6 +7,7 @@
 #include "inventory/drag/item_objects.h"
 #include "inventory/inventory.h"
 #include "inventory/item_on_object.h"
+#include "inventory/panel_children.h"
 #include "inventory/panel_markers.h"
 #include "inventory/player/player_inventory.h"
 #include "platform/engine/log.h"
@@ -14,7 +15,6 @@
 #include "platform/engine/world.h"
 
 namespace {
-constexpr std::size_t kResultSlotChild = 3;
 
 void rebuild(dw::SceneObject* panel) {
     if (Inventory* grid = inventory::gridOf(panel)) {
@@ -245,8 +245,8 @@ void ConsumeItem::collectResult() {
     bag->stackableSettings();
     craft->deleteItems(item);
     dw::SceneObject& craftPanel = craft->object();
-    if (craftPanel.childCount() > kResultSlotChild) {
-        if (auto* selector = craftPanel.child(kResultSlotChild)->getComponent<CraftResultSlot>()) {
+    if (craftPanel.childCount() > inventory::kResultSlotChild) {
+        if (auto* selector = craftPanel.child(inventory::kResultSlotChild)->getComponent<CraftResultSlot>()) {
             selector->temp = 0;
         }
     }

@@ -7,6 +7,7 @@
 #include "inventory/inventory.h"
 #include "inventory/inventory_host.h"
 #include "inventory/item_type.h"
+#include "inventory/panel_children.h"
 #include "inventory/panel_markers.h"
 #include "persistence/slot_keys.h"
 #include "platform/engine/scene_object.h"
@@ -15,8 +16,6 @@
 #include "platform/ui/layout_rect.h"
 
 namespace {
-constexpr std::size_t kConsumeButtonChild = 3;
-constexpr std::size_t kDeleteButtonChild = 4;
 // A thrown stack lands this far along the negative depth axis from the player.
 constexpr float kThrowDistance = 2.0f;
 } // namespace
@@ -48,8 +47,8 @@ void DragItem::hideItemButtons(Inventory* panel) const {
     if (!panel) {
         return;
     }
-    inventory::setChildShown(&panel->object(), kConsumeButtonChild, false);
-    inventory::setChildShown(&panel->object(), kDeleteButtonChild, false);
+    inventory::setChildShown(&panel->object(), inventory::kConsumeButtonChild, false);
+    inventory::setChildShown(&panel->object(), inventory::kDeleteButtonChild, false);
 }
 
 void DragItem::onPointerPress(const dw::PointerEvent& data) {
@@ -65,8 +64,8 @@ void DragItem::onPointerPress(const dw::PointerEvent& data) {
     // storage box or the crafting grid does not bring them up.
     if (mainIsBag && temp && inventory::panelOfItem(object()) == &main->object()) {
         const bool consumable = itemTypeName(temp->itemType) == "Consumable";
-        inventory::setChildShown(&main->object(), kConsumeButtonChild, consumable);
-        inventory::setChildShown(&main->object(), kDeleteButtonChild, true);
+        inventory::setChildShown(&main->object(), inventory::kConsumeButtonChild, consumable);
+        inventory::setChildShown(&main->object(), inventory::kDeleteButtonChild, true);
         if (!persistence::SlotKeys::has("Tutorial2")) {
             if (inventory::InventoryHost* host = inventory::host()) {
                 host->showTutorialArrows(false, true);

@@ -70,7 +70,7 @@ Inventory& panel(dw::World& world, dw::SceneObject& canvas, const PanelSettings&
     return grid;
 }
 
-dw::SceneObject& button(dw::World& world, dw::SceneObject& parent, const std::string& name, const std::string& label,
+dw::SceneObject& makeButton(dw::World& world, dw::SceneObject& parent, const std::string& name, const std::string& label,
                         glm::vec2 centre, glm::vec2 size) {
     dw::SceneObject& object = world.createObject(name, &parent);
     place(object, centre, size);
@@ -163,9 +163,9 @@ InventoryHud buildInventoryHud(dw::World& world, dw::SceneObject* canvas, const 
     resultSlot.addComponent<dw::Image>().setSprite("UI/Slot");
     resultSlot.addComponent<CraftResultSlot>();
     hud.resultSlot = &resultSlot;
-    hud.leftArrow = &button(world, hud.craft->object(), "LeftArrow", "<", {-70.0f, -110.0f}, {30.0f, 30.0f});
+    hud.leftArrow = &makeButton(world, hud.craft->object(), "LeftArrow", "<", {-70.0f, -110.0f}, {30.0f, 30.0f});
     hud.leftArrow->addComponent<LeftClick>();
-    hud.rightArrow = &button(world, hud.craft->object(), "RightArrow", ">", {70.0f, -110.0f}, {30.0f, 30.0f});
+    hud.rightArrow = &makeButton(world, hud.craft->object(), "RightArrow", ">", {70.0f, -110.0f}, {30.0f, 30.0f});
     hud.rightArrow->addComponent<RightClick>();
 
     PanelSettings equipment;
@@ -194,15 +194,15 @@ InventoryHud buildInventoryHud(dw::World& world, dw::SceneObject* canvas, const 
     place(*hud.buttonsPanel, {560.0f, -300.0f}, {120.0f, 60.0f});
     hud.buttonsPanel->addComponent<dw::Image>();
     hud.buttonsPanel->setActive(false);
-    hud.splitButton = &button(world, root, "SplitItem_Button", "Split", {-470.0f, -140.0f}, {90.0f, 30.0f});
+    hud.splitButton = &makeButton(world, root, "SplitItem_Button", "Split", {-470.0f, -140.0f}, {90.0f, 30.0f});
     hud.splitTotalText = &label(world, *hud.splitButton, "Split_totalText", "/0", {25.0f, 30.0f}, {40.0f, 30.0f});
     hud.splitAdditionText = &label(world, *hud.splitButton, "Split_additionText", "0", {-25.0f, 30.0f}, {40.0f, 30.0f});
-    hud.splitPlusButton = &button(world, *hud.splitButton, "Plus", "+", {70.0f, 0.0f}, {30.0f, 30.0f});
-    hud.splitMinButton = &button(world, *hud.splitButton, "Min", "-", {-70.0f, 0.0f}, {30.0f, 30.0f});
+    hud.splitPlusButton = &makeButton(world, *hud.splitButton, "Plus", "+", {70.0f, 0.0f}, {30.0f, 30.0f});
+    hud.splitMinButton = &makeButton(world, *hud.splitButton, "Min", "-", {-70.0f, 0.0f}, {30.0f, 30.0f});
     hud.splitButton->setActive(false);
-    hud.dropButton = &button(world, root, "DropItem_Button", "Drop", {-300.0f, -140.0f}, {90.0f, 30.0f});
+    hud.dropButton = &makeButton(world, root, "DropItem_Button", "Drop", {-300.0f, -140.0f}, {90.0f, 30.0f});
     hud.dropButton->setActive(false);
-    hud.storageButton = &button(world, root, "StorageButton", "Open", {560.0f, -240.0f}, {90.0f, 30.0f});
+    hud.storageButton = &makeButton(world, root, "StorageButton", "Open", {560.0f, -240.0f}, {90.0f, 30.0f});
     hud.storageButton->setActive(false);
 
     hud.tooltip = &tooltip(world, root);

@@ -7,6 +7,10 @@ namespace dw {
 
 World& Component::world() const { return m_object->world(); }
 
+void Component::onUpdate() { world().m_updates.remove(m_updateSlot); }
+
+void Component::onLateUpdate() { world().m_lateUpdates.remove(m_lateUpdateSlot); }
+
 void Component::setEnabled(bool enabled) {
     if (m_enabled == enabled) return;
     m_enabled = enabled;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -53,8 +54,10 @@ protected:
     virtual void onCreate() {}
     virtual void onEnable() {}
     virtual void onStart() {}
-    virtual void onUpdate() {}
-    virtual void onLateUpdate() {}
+    // A component that does not override these is not called again: most components never
+    // update, and the frame should not visit them. An override never calls these base versions.
+    virtual void onUpdate();
+    virtual void onLateUpdate();
     virtual void onDisable() {}
     virtual void onDestroy() {}
 
@@ -67,8 +70,12 @@ private:
     bool m_enableDelivered = false;  // onEnable ran and onDisable is owed
     bool m_started = false;
     bool m_destroyPending = false;
-    bool m_registered = false;
-    std::size_t m_registryIndex = 0;
+    std::uint64_t m_attachSerial = 0;  // attach order: a component's place among its object's
+    static constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
+    // Places in the world's lists of components still to start, to update and to late-update.
+    std::size_t m_startSlot = kNoSlot;
+    std::size_t m_updateSlot = kNoSlot;
+    std::size_t m_lateUpdateSlot = kNoSlot;
     std::shared_ptr<LifeToken> m_token = std::make_shared<LifeToken>();
 };
 

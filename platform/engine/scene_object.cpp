@@ -15,17 +15,20 @@ SceneObject::SceneObject(World& world, std::string name, int instanceId)
 
 SceneObject::~SceneObject() = default;
 
-bool SceneObject::activeInHierarchy() const {
-    for (const SceneObject* o = this; o; o = o->m_parent) {
-        if (!o->m_activeSelf) return false;
-    }
-    return true;
+void SceneObject::refreshActiveInHierarchy() {
+    const bool active = m_activeSelf && (!m_parent || m_parent->m_activeInHierarchy);
+    if (active == m_activeInHierarchy) return;  // nothing below changes either
+    m_activeInHierarchy = active;
+    for (const auto& child : m_children) child->refreshActiveInHierarchy();
 }
 
+// The whole subtree's flags are right before any enable or disable call runs, so code in those
+// calls sees the same hierarchy whatever order it looks in.
 void SceneObject::setActive(bool active) {
     if (m_activeSelf == active) return;
     const bool wasActive = activeInHierarchy();
     m_activeSelf = active;
+    refreshActiveInHierarchy();
     const bool nowActive = activeInHierarchy();
     if (wasActive != nowActive) m_world->activationChanged(*this, nowActive);
 }
@@ -76,6 +79,9 @@ void SceneObject::setParent(SceneObject* newParent, bool keepWorld) {
     oldSiblings.erase(it);
     const int sceneId = m_parent ? root().m_sceneId : m_sceneId;
     m_parent = newParent;
+    m_world->structureChanged();
+    transformChanged();
+    refreshActiveInHierarchy();
     if (newParent) {
         newParent->m_children.push_back(std::move(self));
     } else {
@@ -86,7 +92,7 @@ void SceneObject::setParent(SceneObject* newParent, bool keepWorld) {
         setPosition(worldPosition);
         setRotation(worldRotation);
         const glm::vec3 parentScale = m_parent ? m_parent->lossyScale() : glm::vec3(1.0f);
-        m_localScale = worldScale / glm::max(parentScale, glm::vec3(1e-6f));
+        setLocalScale(worldScale / glm::max(parentScale, glm::vec3(1e-6f)));
     }
     const bool nowActive = activeInHierarchy();
     if (wasActive != nowActive) m_world->activationChanged(*this, nowActive);
@@ -109,6 +115,7 @@ void SceneObject::setSiblingIndex(int index) {
     std::unique_ptr<SceneObject> self = std::move(siblings[static_cast<std::size_t>(current)]);
     siblings.erase(siblings.begin() + current);
     siblings.insert(siblings.begin() + target, std::move(self));
+    m_world->structureChanged();
 }
 
 void SceneObject::setAsLastSibling() {
@@ -141,8 +148,27 @@ glm::mat4 SceneObject::localMatrix() const {
     return glm::scale(m, m_localScale);
 }
 
-glm::mat4 SceneObject::localToWorld() const {
-    return m_parent ? m_parent->localToWorld() * localMatrix() : localMatrix();
+// The same products, in the same order, as deriving every value up the parent chain each time:
+// cached values are bit for bit what a fresh walk would give, so runs stay identical.
+void SceneObject::refreshWorld() const {
+    if (m_parent) {
+        const WorldTransform& parent = m_parent->worldTransform();
+        m_worldTransform.matrix = parent.matrix * localMatrix();
+        m_worldTransform.rotation = parent.rotation * m_localRotation;
+        m_worldTransform.scale = parent.scale * m_localScale;
+    } else {
+        m_worldTransform.matrix = localMatrix();
+        m_worldTransform.rotation = m_localRotation;
+        m_worldTransform.scale = m_localScale;
+    }
+    m_worldStale = false;
+}
+
+void SceneObject::transformChanged() {
+    if (m_worldStale) return;
+    m_worldStale = true;
+    ++m_transformVersion;
+    for (const auto& child : m_children) child->transformChanged();
 }
 
 glm::vec3 SceneObject::position() const {
@@ -152,22 +178,14 @@ glm::vec3 SceneObject::position() const {
 
 void SceneObject::setPosition(const glm::vec3& worldPosition) {
     if (!m_parent) {
-        m_localPosition = worldPosition;
+        setLocalPosition(worldPosition);
         return;
     }
-    m_localPosition = glm::vec3(glm::inverse(m_parent->localToWorld()) * glm::vec4(worldPosition, 1.0f));
-}
-
-glm::quat SceneObject::rotation() const {
-    return m_parent ? m_parent->rotation() * m_localRotation : m_localRotation;
+    setLocalPosition(glm::vec3(glm::inverse(m_parent->localToWorld()) * glm::vec4(worldPosition, 1.0f)));
 }
 
 void SceneObject::setRotation(const glm::quat& worldRotation) {
-    m_localRotation = m_parent ? glm::inverse(m_parent->rotation()) * worldRotation : worldRotation;
-}
-
-glm::vec3 SceneObject::lossyScale() const {
-    return m_parent ? m_parent->lossyScale() * m_localScale : m_localScale;
+    setLocalRotation(m_parent ? glm::inverse(m_parent->rotation()) * worldRotation : worldRotation);
 }
 
 void SceneObject::attachComponent(std::unique_ptr<Component> component) {

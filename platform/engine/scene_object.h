@@ -4,6 +4,7 @@
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -38,7 +39,7 @@ public:
     // Showing or hiding enables or disables the components below; a hidden object's routines end.
     void setActive(bool active);
     bool activeSelf() const { return m_activeSelf; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const { return m_activeInHierarchy; }
     // True once destroy() was asked for; the object stays until the end of the frame.
     bool isDestroyPending() const { return m_destroyPending; }
 
@@ -60,20 +61,36 @@ public:
     SceneObject* findChild(std::string_view path) const;
     bool isChildOf(const SceneObject& ancestor) const;
 
-    // Transform. Local values are relative to the parent; world values are derived.
+    // Transform. Local values are relative to the parent; world values are derived, and kept
+    // until this object or one above it moves.
     const glm::vec3& localPosition() const { return m_localPosition; }
-    void setLocalPosition(const glm::vec3& p) { m_localPosition = p; }
+    void setLocalPosition(const glm::vec3& p) {
+        m_localPosition = p;
+        transformChanged();
+    }
     const glm::quat& localRotation() const { return m_localRotation; }
-    void setLocalRotation(const glm::quat& r) { m_localRotation = r; }
+    void setLocalRotation(const glm::quat& r) {
+        m_localRotation = r;
+        transformChanged();
+    }
     const glm::vec3& localScale() const { return m_localScale; }
-    void setLocalScale(const glm::vec3& s) { m_localScale = s; }
+    void setLocalScale(const glm::vec3& s) {
+        m_localScale = s;
+        transformChanged();
+    }
     glm::vec3 position() const;
     void setPosition(const glm::vec3& worldPosition);
-    glm::quat rotation() const;
+    glm::quat rotation() const { return worldTransform().rotation; }
     void setRotation(const glm::quat& worldRotation);
-    glm::vec3 lossyScale() const;
-    glm::mat4 localToWorld() const;
+    glm::vec3 lossyScale() const { return worldTransform().scale; }
+    glm::mat4 localToWorld() const { return worldTransform().matrix; }
     glm::mat4 localMatrix() const;
+    // Changes whenever the world transform may have changed since it was last read: something
+    // that mirrors the object elsewhere (a physics body) compares it with the value it last saw.
+    std::uint64_t transformVersion() const {
+        worldTransform();
+        return m_transformVersion;
+    }
     glm::vec3 forward() const { return rotation() * glm::vec3(0, 0, 1); }
     glm::vec3 right() const { return rotation() * glm::vec3(1, 0, 0); }
     glm::vec3 up() const { return rotation() * glm::vec3(0, 1, 0); }
@@ -101,12 +118,31 @@ private:
     SceneObject(World& world, std::string name, int instanceId);
     void attachComponent(std::unique_ptr<Component> component);
 
+    struct WorldTransform {
+        glm::mat4 matrix{1.0f};
+        glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+        glm::vec3 scale{1.0f};
+    };
+    // The world values, brought up to date first (parents before children).
+    const WorldTransform& worldTransform() const {
+        if (m_worldStale) refreshWorld();
+        return m_worldTransform;
+    }
+    void refreshWorld() const;
+    // This object and everything below it must derive their world values again. An object whose
+    // values are stale has stale descendants too, so the walk stops there.
+    void transformChanged();
+    // Derives the active-in-hierarchy flags of this subtree again from the own flags.
+    void refreshActiveInHierarchy();
+
     World* m_world;
     std::string m_name;
     std::string m_tag = "Untagged";
     int m_instanceId;
     int m_sceneId = 0;  // meaningful on roots only
+    mutable std::size_t m_treeIndex = 0;  // place in a depth-first walk of every root, when numbered
     bool m_activeSelf = true;
+    bool m_activeInHierarchy = true;  // this and every ancestor active; kept as they change
     bool m_destroyPending = false;
     SceneObject* m_parent = nullptr;
     std::vector<std::unique_ptr<SceneObject>> m_children;
@@ -114,6 +150,9 @@ private:
     glm::vec3 m_localPosition{0.0f};
     glm::quat m_localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 m_localScale{1.0f};
+    mutable WorldTransform m_worldTransform;
+    mutable bool m_worldStale = true;
+    std::uint64_t m_transformVersion = 0;
     std::shared_ptr<LifeToken> m_token = std::make_shared<LifeToken>();
 };
 

@@ -21,11 +21,13 @@ SceneObject& World::createObject(std::string name, SceneObject* parent) {
     ++m_objectCount;
     if (parent) {
         created.m_parent = parent;
+        created.m_activeInHierarchy = parent->m_activeInHierarchy;
         parent->m_children.push_back(std::move(object));
     } else {
         created.m_sceneId = m_scenes.activeSceneId();
         m_roots.push_back(std::move(object));
     }
+    structureChanged();
     return created;
 }
 
@@ -108,13 +110,12 @@ void World::destroyTree(SceneObject& object) {
 }
 
 void World::releaseComponent(Component& component) {
+    unindexComponent(component);
+    m_starts.remove(component.m_startSlot);
+    m_updates.remove(component.m_updateSlot);
+    m_lateUpdates.remove(component.m_lateUpdateSlot);
     m_routines.stopOwnedBy(component);
     m_calls.cancelAll(&component);
-    if (component.m_registered) {
-        m_registry[component.m_registryIndex] = nullptr;
-        component.m_registered = false;
-        ++m_registryHoles;
-    }
     component.m_token->alive = false;
 }
 
@@ -151,6 +152,101 @@ void World::destroySceneRoots(bool keepPersistent) {
     m_doomedComponents.clear();
 }
 
+// ---- components by type --------------------------------------------------------------------
+
+namespace engine_detail {
+
+std::size_t nextComponentTypeKey() {
+    static std::size_t next = 0;
+    return next++;
+}
+
+} // namespace engine_detail
+
+void World::indexComponent(Component& component) {
+    if (m_typeLists.empty()) return;
+    Membership& member = m_membership[std::type_index(typeid(component))];
+    if (member.size() < m_typeLists.size()) member.resize(m_typeLists.size(), -1);
+    for (std::size_t key = 0; key < m_typeLists.size(); ++key) {
+        TypeList* list = m_typeLists[key].get();
+        if (!list) continue;
+        if (member[key] < 0) member[key] = list->matches(component) ? 1 : 0;
+        if (member[key] > 0) {
+            list->items.push_back(&component);
+            list->orderedAt = 0;  // its place among the others is found when the list is next read
+        }
+    }
+}
+
+void World::unindexComponent(Component& component) {
+    if (m_typeLists.empty()) return;
+    const auto found = m_membership.find(std::type_index(typeid(component)));
+    for (std::size_t key = 0; key < m_typeLists.size(); ++key) {
+        TypeList* list = m_typeLists[key].get();
+        if (!list) continue;
+        const bool known = found != m_membership.end() && key < found->second.size() && found->second[key] >= 0;
+        if (known ? found->second[key] == 0 : !list->matches(component)) continue;
+        auto at = std::find(list->items.begin(), list->items.end(), &component);
+        if (at == list->items.end()) continue;
+        *at = nullptr;
+        ++list->holes;
+    }
+}
+
+void World::numberObjectsInTreeOrder() const {
+    if (m_numberedAt == m_structureVersion) return;
+    std::size_t next = 0;
+    std::vector<SceneObject*> pending;
+    for (auto it = m_roots.rbegin(); it != m_roots.rend(); ++it) pending.push_back(it->get());
+    while (!pending.empty()) {
+        SceneObject* node = pending.back();
+        pending.pop_back();
+        node->m_treeIndex = next++;
+        for (auto it = node->m_children.rbegin(); it != node->m_children.rend(); ++it) pending.push_back(it->get());
+    }
+    m_numberedAt = m_structureVersion;
+}
+
+const std::vector<Component*>& World::typeList(std::size_t key, bool (*matches)(const Component&)) const {
+    if (key >= m_typeLists.size()) m_typeLists.resize(key + 1);
+    std::unique_ptr<TypeList>& slot = m_typeLists[key];
+    if (!slot) {
+        // The first time a type is asked for here: one walk of the tree finds what is there.
+        slot = std::make_unique<TypeList>();
+        slot->matches = matches;
+        std::vector<SceneObject*> pending;
+        for (auto it = m_roots.rbegin(); it != m_roots.rend(); ++it) pending.push_back(it->get());
+        while (!pending.empty()) {
+            SceneObject* node = pending.back();
+            pending.pop_back();
+            for (const auto& c : node->m_components) {
+                Membership& member = m_membership[std::type_index(typeid(*c))];
+                if (member.size() <= key) member.resize(key + 1, -1);
+                if (member[key] < 0) member[key] = matches(*c) ? 1 : 0;
+                if (member[key] > 0) slot->items.push_back(c.get());
+            }
+            for (auto it = node->m_children.rbegin(); it != node->m_children.rend(); ++it) pending.push_back(it->get());
+        }
+        slot->orderedAt = m_structureVersion;
+        return slot->items;
+    }
+    TypeList& list = *slot;
+    if (list.holes > 0) {
+        std::erase(list.items, nullptr);
+        list.holes = 0;
+    }
+    if (list.orderedAt != m_structureVersion) {
+        numberObjectsInTreeOrder();
+        const auto before = [](const Component* a, const Component* b) {
+            if (a->m_object->m_treeIndex != b->m_object->m_treeIndex) return a->m_object->m_treeIndex < b->m_object->m_treeIndex;
+            return a->m_attachSerial < b->m_attachSerial;
+        };
+        if (!std::is_sorted(list.items.begin(), list.items.end(), before)) std::sort(list.items.begin(), list.items.end(), before);
+        list.orderedAt = m_structureVersion;
+    }
+    return list.items;
+}
+
 // ---- lifecycle -----------------------------------------------------------------------------
 
 World::ConstructionScope::ConstructionScope(World& world) : m_world(world) { ++m_world.m_constructionDepth; }
@@ -167,13 +263,15 @@ World::ConstructionScope::~ConstructionScope() {
 }
 
 void World::componentAttached(Component& component) {
+    component.m_attachSerial = m_nextAttachSerial++;
+    indexComponent(component);
     if (component.m_object->activeInHierarchy()) deliverCreateAndEnable(component);
 }
 
 void World::registerComponent(Component& component) {
-    component.m_registered = true;
-    component.m_registryIndex = m_registry.size();
-    m_registry.push_back(&component);
+    m_starts.add(component, component.m_startSlot);
+    m_updates.add(component, component.m_updateSlot);
+    m_lateUpdates.add(component, component.m_lateUpdateSlot);
 }
 
 void World::deliverCreateAndEnable(Component& component) {
@@ -273,19 +371,41 @@ void World::runHooks(std::vector<Hook>& hooks) {
     }
 }
 
+void World::CallList::add(Component& component, std::size_t& slot) {
+    slot = items.size();
+    items.push_back(&component);
+}
+
+void World::CallList::remove(std::size_t& slot) {
+    if (slot == Component::kNoSlot) return;
+    items[slot] = nullptr;
+    ++holes;
+    slot = Component::kNoSlot;
+}
+
+void World::CallList::compact(std::size_t Component::*slot) {
+    if (holes == 0) return;
+    std::erase(items, nullptr);
+    for (std::size_t i = 0; i < items.size(); ++i) items[i]->*slot = i;
+    holes = 0;
+}
+
+// Components made during this frame (past count) start next frame, as before the lists existed:
+// the lists keep creation order, so the first count entries are the ones made before the frame.
 void World::runStarts(std::size_t count) {
-    for (std::size_t i = 0; i < count && i < m_registry.size(); ++i) {
-        Component* c = m_registry[i];
+    for (std::size_t i = 0; i < count && i < m_starts.items.size(); ++i) {
+        Component* c = m_starts.items[i];
         if (c && !c->m_started && c->m_enableDelivered && !c->m_destroyPending) {
             c->m_started = true;
+            m_starts.remove(c->m_startSlot);
             c->onStart();
         }
     }
 }
 
-void World::runUpdates(std::size_t count, bool late) {
-    for (std::size_t i = 0; i < count && i < m_registry.size(); ++i) {
-        Component* c = m_registry[i];
+void World::runUpdates(CallList& list, std::size_t count, bool late) {
+    for (std::size_t i = 0; i < count && i < list.items.size(); ++i) {
+        Component* c = list.items[i];
         if (!c || !c->m_started || !c->m_enableDelivered || c->m_destroyPending) continue;
         if (late) {
             c->onLateUpdate();
@@ -295,11 +415,10 @@ void World::runUpdates(std::size_t count, bool late) {
     }
 }
 
-void World::compactRegistry() {
-    if (m_registryHoles == 0 || m_registryHoles * 4 < m_registry.size()) return;
-    std::erase(m_registry, nullptr);
-    for (std::size_t i = 0; i < m_registry.size(); ++i) m_registry[i]->m_registryIndex = i;
-    m_registryHoles = 0;
+void World::compactCallLists() {
+    m_starts.compact(&Component::m_startSlot);
+    m_updates.compact(&Component::m_updateSlot);
+    m_lateUpdates.compact(&Component::m_lateUpdateSlot);
 }
 
 void World::step(float unscaledDeltaTime) {
@@ -328,20 +447,19 @@ void World::step(float unscaledDeltaTime) {
     if (steps == kMaxStepsPerFrame) m_fixedAccumulator = 0.0f;  // a long stall: drop the backlog
 
     // Components created during this frame's updates start next frame.
-    const std::size_t count = m_registry.size();
-    runStarts(count);
-    runUpdates(count, false);
+    runStarts(m_starts.items.size());
+    runUpdates(m_updates, m_updates.items.size(), false);
 
     m_calls.runDue(m_time.time);
     m_routines.resumeDue(m_time);
 
-    runUpdates(m_registry.size(), true);
+    runUpdates(m_lateUpdates, m_lateUpdates.items.size(), true);
     runHooks(m_renderHooks);
     m_routines.resumeEndOfFrame(m_time);
     flushDestroyQueue();
     m_scenes.endOfFrame();
     runHooks(m_frameEndHooks);
-    compactRegistry();
+    compactCallLists();
     m_inFrame = false;
 }
 

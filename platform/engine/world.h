@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/engine/call_scheduler.h"
@@ -51,6 +53,15 @@ public:
     T* findComponent(bool includeHidden = false) const;
     template <class T>
     std::vector<T*> findComponents(bool includeHidden = false) const;
+    // Calls visit(T&) for each component findComponents<T>() would return, without the copy.
+    // visit must not add or remove components, objects or children, nor reorder them.
+    template <class T, class Visit>
+    void forEachComponent(Visit&& visit) const;
+    // Every attached component of type T (derived types included), hidden ones too, in tree order.
+    // Kept up to date as components come and go: a lookup by type never walks the scene. The
+    // reference stays valid until the next change to the scene's objects or components.
+    template <class T>
+    const std::vector<Component*>& componentsOfType() const;
     std::vector<SceneObject*> roots() const;
 
     // Frame loop.
@@ -96,6 +107,15 @@ private:
     friend class Component;
     friend class SceneManager;
 
+    // Components in creation order that still owe a call of one kind; null where one left.
+    // Entries are only nulled during a frame and closed up at its end, so a frame can walk them.
+    struct CallList {
+        std::vector<Component*> items;
+        std::size_t holes = 0;
+        void add(Component& component, std::size_t& slot);
+        void remove(std::size_t& slot);
+        void compact(std::size_t Component::*slot);
+    };
     struct Hook {
         HookId id;
         std::function<void()> plain;
@@ -103,6 +123,12 @@ private:
     };
 
     void registerComponent(Component& component);
+    // The lists of components by type: the component joins or leaves every list of its type.
+    void indexComponent(Component& component);
+    void unindexComponent(Component& component);
+    void structureChanged() { ++m_structureVersion; }
+    const std::vector<Component*>& typeList(std::size_t key, bool (*matches)(const Component&)) const;
+    void numberObjectsInTreeOrder() const;
     void componentAttached(Component& component);
     void activationChanged(SceneObject& object, bool nowActive);
     void wake(SceneObject& object);
@@ -115,8 +141,8 @@ private:
     void detach(SceneObject& object);
     void removeObject(SceneObject& object);
     void runStarts(std::size_t count);
-    void runUpdates(std::size_t count, bool late);
-    void compactRegistry();
+    void runUpdates(CallList& list, std::size_t count, bool late);
+    void compactCallLists();
     std::unique_ptr<SceneObject>* ownerSlot(SceneObject& object);
     std::vector<std::unique_ptr<SceneObject>>& siblingsOf(SceneObject& object);
     void destroySceneRoots(bool keepPersistent);
@@ -125,8 +151,7 @@ private:
     FrameTime m_time;
     DisplaySettings m_display;
     std::vector<std::unique_ptr<SceneObject>> m_roots;
-    std::vector<Component*> m_registry;  // creation order; null where destroyed
-    std::size_t m_registryHoles = 0;
+    CallList m_starts, m_updates, m_lateUpdates;
     std::vector<Ref<SceneObject>> m_doomedObjects;
     std::vector<Ref<Component>> m_doomedComponents;
     std::vector<Ref<Component>> m_pendingWake;  // collected inside construction scopes
@@ -138,6 +163,22 @@ private:
     float m_fixedAccumulator = 0.0f;
     HookId m_nextHookId = 1;
     std::vector<Hook> m_inputHooks, m_fixedHooks, m_renderHooks, m_frameEndHooks;
+
+    struct TypeList {
+        bool (*matches)(const Component&) = nullptr;  // null: no one asked for this type here
+        std::vector<Component*> items;                // null where a component left
+        std::size_t holes = 0;
+        std::uint64_t orderedAt = 0;  // the structure version the items were put in tree order at
+    };
+    // Whether a component of one concrete type belongs to each list: -1 not yet known.
+    using Membership = std::vector<signed char>;
+    mutable std::vector<std::unique_ptr<TypeList>> m_typeLists;  // by type key; entries stay put
+    mutable std::unordered_map<std::type_index, Membership> m_membership;
+    // Bumped when objects or components are added or moved in the tree: the lists and the tree
+    // numbering of the objects are brought back in order when next read.
+    std::uint64_t m_structureVersion = 1;
+    mutable std::uint64_t m_numberedAt = 0;
+    std::uint64_t m_nextAttachSerial = 1;
     CallScheduler m_calls;
     RoutineRunner m_routines;
     Random m_random;
@@ -145,22 +186,49 @@ private:
     SceneManager m_scenes;
 };
 
+namespace engine_detail {
+std::size_t nextComponentTypeKey();
+// A small number per component type asked for by type, the same in every world.
+template <class T>
+std::size_t componentTypeKey() {
+    static const std::size_t key = nextComponentTypeKey();
+    return key;
+}
+template <class T>
+bool isComponentOf(const Component& component) {
+    return dynamic_cast<const T*>(&component) != nullptr;
+}
+} // namespace engine_detail
+
+template <class T>
+const std::vector<Component*>& World::componentsOfType() const {
+    return typeList(engine_detail::componentTypeKey<T>(), &engine_detail::isComponentOf<T>);
+}
+
 template <class T>
 T* World::findComponent(bool includeHidden) const {
-    for (const auto& root : m_roots) {
-        if (T* found = root->getComponentInChildren<T>(includeHidden)) return found;
+    for (Component* c : componentsOfType<T>()) {
+        if (includeHidden || c->m_object->activeInHierarchy()) return static_cast<T*>(c);
     }
     return nullptr;
 }
 
 template <class T>
 std::vector<T*> World::findComponents(bool includeHidden) const {
+    const std::vector<Component*>& all = componentsOfType<T>();
     std::vector<T*> found;
-    for (const auto& root : m_roots) {
-        auto below = root->getComponentsInChildren<T>(includeHidden);
-        found.insert(found.end(), below.begin(), below.end());
+    found.reserve(all.size());
+    for (Component* c : all) {
+        if (includeHidden || c->m_object->activeInHierarchy()) found.push_back(static_cast<T*>(c));
     }
     return found;
+}
+
+template <class T, class Visit>
+void World::forEachComponent(Visit&& visit) const {
+    for (Component* c : componentsOfType<T>()) {
+        if (c->m_object->activeInHierarchy()) visit(*static_cast<T*>(c));
+    }
 }
 
 } // namespace dw

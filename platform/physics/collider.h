@@ -77,6 +77,7 @@ private:
     std::unique_ptr<btCollisionObject> m_body;
     glm::vec3 m_shapeOffset{0.0f};  // shape origin from the object origin, scaled, object axes
     glm::mat4 m_lastPose{0.0f};     // object pose last pushed to Bullet
+    std::uint64_t m_poseVersion = 0;  // the object's transform version m_lastPose was taken at
     Ref<RigidBody> m_rigidBody;     // the body the collision object was built for
 };
 

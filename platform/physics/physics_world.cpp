@@ -217,6 +217,7 @@ void PhysicsWorld::rebuild(Collider& collider) {
     const glm::quat rotation = object.rotation();
     const btTransform pose = toBt(object.position() + rotation * collider.m_shapeOffset, rotation);
     collider.m_lastPose = object.localToWorld();
+    collider.m_poseVersion = object.transformVersion();
     btCollisionShape* shape = collider.m_built->shape.get();
 
     RigidBody* owner = collider.attachedRigidBody();
@@ -291,6 +292,10 @@ void PhysicsWorld::pushPose(Collider& collider) {
     auto* rigid = rigidOf(body);
     if (rigid && !rigid->isStaticOrKinematicObject()) return;  // dynamic bodies lead their objects
     const SceneObject& object = collider.object();
+    // Most colliders never move: their objects' transforms are not even looked at.
+    const std::uint64_t version = object.transformVersion();
+    if (version == collider.m_poseVersion) return;
+    collider.m_poseVersion = version;
     const glm::mat4 pose = object.localToWorld();
     if (pose == collider.m_lastPose) return;
     collider.m_lastPose = pose;
@@ -319,6 +324,7 @@ void PhysicsWorld::writeBackDynamicBodies() {
         object.setRotation(rotation);
         object.setPosition(toGlm(pose.getOrigin()) - rotation * collider->m_shapeOffset);
         collider->m_lastPose = object.localToWorld();
+        collider->m_poseVersion = object.transformVersion();
     }
 }
 

@@ -49,7 +49,8 @@ glm::vec3 CameraComponent::worldToScreenPoint(const glm::vec3& world, glm::vec2 
 
 CameraComponent* CameraComponent::main(const World& world) {
     CameraComponent* first = nullptr;
-    for (CameraComponent* c : world.findComponents<CameraComponent>()) {
+    for (Component* found : world.componentsOfType<CameraComponent>()) {
+        auto* c = static_cast<CameraComponent*>(found);
         if (!c->isActiveAndEnabled()) continue;
         if (c->object().compareTag("MainCamera")) return c;
         if (!first) first = c;

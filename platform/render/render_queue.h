@@ -41,6 +41,7 @@ public:
 private:
     std::vector<DrawBatch> m_opaque;
     std::vector<DrawBatch> m_blended;
+    std::vector<DrawBatch> m_spare;  // emptied batches whose storage the next frame reuses
     std::size_t m_visible = 0;
     std::size_t m_culled = 0;
 };

@@ -2,6 +2,12 @@
 
 #include <cxxabi.h>
 
+#include <spdlog/fmt/fmt.h>
+
+#include <glm/trigonometric.hpp>
+
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <ostream>
@@ -11,6 +17,7 @@
 #include "platform/scripting/script_line.h"
 #include "platform/ui/dropdown.h"
 #include "platform/ui/image.h"
+#include "platform/ui/layout_rect.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
@@ -37,6 +44,8 @@ SceneObject* walk(SceneObject& node, std::string_view rest) {
     }
     return nullptr;
 }
+
+std::string vec(glm::vec3 v) { return fmt::format("({:.2f}, {:.2f}, {:.2f})", v.x, v.y, v.z); }
 
 std::string typeName(const Component& component) {
     const char* mangled = typeid(component).name();
@@ -77,6 +86,7 @@ void dumpAt(std::ostream& out, const SceneObject& object, int depth) {
     out << std::string(static_cast<std::size_t>(depth) * 2, ' ') << object.name();
     if (!object.activeSelf()) out << " [hidden]";
     if (object.tag() != "Untagged") out << " tag=" << object.tag();
+    if (!object.getComponent<LayoutRect>()) out << " at " << vec(object.position());
     bool first = true;
     for (const auto& c : object.components()) {
         if (c->isDestroyPending()) continue;
@@ -112,6 +122,19 @@ void dumpTree(std::ostream& out, const SceneObject& root) { dumpAt(out, root, 0)
 
 void dumpWorld(std::ostream& out, const World& world) {
     for (const SceneObject* root : world.roots()) dumpAt(out, *root, 0);
+}
+
+void dumpTransform(std::ostream& out, const SceneObject& object) {
+    out << pathOf(object);
+    if (const auto* rect = object.getComponent<LayoutRect>()) {
+        const UiRect r = rect->screenRect();
+        out << fmt::format(" rect ({:.1f}, {:.1f}) to ({:.1f}, {:.1f})\n", r.min.x, r.min.y, r.max.x, r.max.y);
+        return;
+    }
+    const glm::vec3 f = object.forward();
+    const float yaw = glm::degrees(std::atan2(f.x, f.z));
+    const float pitch = glm::degrees(std::asin(std::clamp(f.y, -1.0f, 1.0f)));
+    out << " position " << vec(object.position()) << fmt::format(" yaw {:.1f} pitch {:.1f}\n", yaw, pitch);
 }
 
 } // namespace dw::script

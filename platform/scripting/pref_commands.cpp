@@ -45,7 +45,12 @@ bool isComparison(std::string_view op) {
 } // namespace
 
 ScriptResult ScriptSession::pref(const Line& line) {
-    if (line.size() < 5 || line.word(1) != "set") return usage(line, "pref set int|float|string KEY VALUE");
+    if (line.size() == 3 && line.word(1) == "delete") {
+        if (!hasActivePreferenceStore()) return error(line, "no preference store is open");
+        prefs().deleteKey(line.word(2));
+        return ScriptResult::Passed;
+    }
+    if (line.size() < 5 || line.word(1) != "set") return usage(line, "pref set int|float|string KEY VALUE | pref delete KEY");
     if (!hasActivePreferenceStore()) return error(line, "no preference store is open");
     const std::string& type = line.word(2);
     const std::string& key = line.word(3);
@@ -72,40 +77,60 @@ ScriptResult ScriptSession::pref(const Line& line) {
     return error(line, "unknown preference type '" + type + "' (int, float or string)");
 }
 
-ScriptResult ScriptSession::expectPref(const Line& line) {
-    if (line.size() < 4) return usage(line, "expect pref KEY OP [VALUE]");
-    if (!hasActivePreferenceStore()) return error(line, "no preference store is open");
-    const PreferenceStore& store = prefs();
-    const std::string& key = line.word(2);
-    const std::string& op = line.word(3);
-    const Stored type = storedType(store, key);
-    if (op == "exists" || op == "missing") {
-        if (line.size() != 4) return usage(line, "expect pref KEY " + op);
-        const bool ok = (type != Stored::Missing) == (op == "exists");
-        return ok ? ScriptResult::Passed : failure(line, key + " " + op, describe(store, key));
+std::optional<bool> ScriptSession::prefHolds(const Line& line, std::size_t keyWord, std::size_t valueEnd,
+                                             std::string& expected, std::string& actual, ScriptResult& result) {
+    if (!hasActivePreferenceStore()) {
+        result = error(line, "no preference store is open");
+        return std::nullopt;
     }
-    if (!isComparison(op)) return error(line, "unknown comparison '" + op + "' (==, !=, <, <=, >, >=, exists, missing)");
-    const auto value = line.rest(4);
-    if (!value) return usage(line, "expect pref KEY " + op + " VALUE");
-    const std::string expected = key + " " + op + " " + *value;
-    bool ok = false;
+    const PreferenceStore& store = prefs();
+    const std::string& key = line.word(keyWord);
+    const std::string& op = line.word(keyWord + 1);
+    const Stored type = storedType(store, key);
+    actual = describe(store, key);
+    if (op == "exists" || op == "missing") {
+        if (valueEnd != keyWord + 2) {
+            result = usage(line, "... pref KEY " + op);
+            return std::nullopt;
+        }
+        expected = key + " " + op;
+        return (type != Stored::Missing) == (op == "exists");
+    }
+    if (!isComparison(op)) {
+        result = error(line, "unknown comparison '" + op + "' (==, !=, <, <=, >, >=, exists, missing)");
+        return std::nullopt;
+    }
+    const auto value = line.span(keyWord + 2, valueEnd);
+    if (!value) {
+        result = usage(line, "... pref KEY " + op + " VALUE");
+        return std::nullopt;
+    }
+    expected = key + " " + op + " " + *value;
     switch (type) {
-        case Stored::Missing: return failure(line, expected, "missing");
+        case Stored::Missing: return false;
         case Stored::Int: {
             const auto number = parseDouble(*value);
-            if (!number) return error(line, key + " holds an int; " + quote(*value) + " is not a number");
-            ok = compare(static_cast<double>(store.getInt(key)), op, *number);
-            break;
+            if (!number) break;
+            return compare(static_cast<double>(store.getInt(key)), op, *number);
         }
         case Stored::Float: {
             const auto number = parseFloat(*value);
-            if (!number) return error(line, key + " holds a float; " + quote(*value) + " is not a number");
-            ok = compare(store.getFloat(key), op, *number);
-            break;
+            if (!number) break;
+            return compare(store.getFloat(key), op, *number);
         }
-        case Stored::String: ok = compare(store.getString(key), op, *value); break;
+        case Stored::String: return compare(store.getString(key), op, *value);
     }
-    return ok ? ScriptResult::Passed : failure(line, expected, describe(store, key));
+    result = error(line, key + " holds a number; " + quote(*value) + " is not a number");
+    return std::nullopt;
+}
+
+ScriptResult ScriptSession::expectPref(const Line& line) {
+    if (line.size() < 4) return usage(line, "expect pref KEY OP [VALUE]");
+    ScriptResult result = ScriptResult::Passed;
+    std::string expected, actual;
+    const auto holds = prefHolds(line, 2, line.size(), expected, actual, result);
+    if (!holds) return result;
+    return *holds ? ScriptResult::Passed : failure(line, expected, actual);
 }
 
 void ScriptSession::dumpPrefs() {

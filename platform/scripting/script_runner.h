@@ -8,13 +8,35 @@
 
 namespace dw {
 
+class RecordingAudioBackend;
 class World;
+
+// A local date and time, as `clock set` gives it.
+struct ScriptClock {
+    int year = 1970;
+    int month = 1;
+    int day = 1;
+    int hour = 0;
+    int minute = 0;
+};
 
 // What a script run needs from the program around it.
 struct ScriptHooks {
     // `slot N`: sets the active save slot. The game installs its own setter; without one the
     // command is a script error.
     std::function<void(int)> setSlot;
+    // `clock set`: holds the local clock that the menu and the stations read at this moment.
+    // Without one the command is a script error.
+    std::function<void(const ScriptClock&)> setClock;
+    // Runs one frame. Unset: the world steps by the headless frame time. A windowed run pumps
+    // its window here, so the frame is drawn and the desktop's input is read.
+    std::function<void()> frame;
+    // `screenshot FILE`: writes the last drawn frame as a PNG; false, with why, when it cannot.
+    // Unset (a headless run): the command is a script error.
+    std::function<bool(const std::string& file, std::string& why)> screenshot;
+    // The audio output that writes down what plays, for `expect sound`; nullptr when the sounds
+    // go to a real device, where the command is a script error.
+    const RecordingAudioBackend* sounds = nullptr;
     // Where dumps go, and where failures and script errors are reported. nullptr: stdout/stderr.
     std::ostream* out = nullptr;
     std::ostream* err = nullptr;

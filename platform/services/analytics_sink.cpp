@@ -23,7 +23,14 @@ bool AnalyticsSink::send(std::string_view name, AnalyticsParameters parameters) 
         log::error("analytics: event '{}' has a parameter without a name and was dropped", name);
         return false;
     }
-    record(AnalyticsEvent{std::string(name), std::move(parameters)});
+    AnalyticsEvent event{std::string(name), std::move(parameters)};
+    if (m_observer) {
+        const AnalyticsEvent seen = event;
+        record(std::move(event));
+        m_observer(seen);
+    } else {
+        record(std::move(event));
+    }
     return true;
 }
 

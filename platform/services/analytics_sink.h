@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -31,8 +32,15 @@ public:
     // could never be told apart later. Returns whether the event was passed on.
     bool send(std::string_view name, AnalyticsParameters parameters = {});
 
+    // Also shows every event passed on to one onlooker (a script checking what was sent), after
+    // the backend has it. An empty function removes it.
+    void setObserver(std::function<void(const AnalyticsEvent&)> observer) { m_observer = std::move(observer); }
+
 protected:
     virtual void record(AnalyticsEvent event) = 0;
+
+private:
+    std::function<void(const AnalyticsEvent&)> m_observer;
 };
 
 } // namespace dw

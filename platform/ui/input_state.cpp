@@ -25,6 +25,12 @@ void InputState::onDestroy() { world().removeHook(m_inputHook); }
 void InputState::keyDown(std::string_view key) { m_pending.push_back({normalise(key), true}); }
 void InputState::keyUp(std::string_view key) { m_pending.push_back({normalise(key), false}); }
 void InputState::addLookDelta(glm::vec2 delta) { m_pendingLook += delta; }
+void InputState::addDeviceLook(glm::vec2 delta) {
+    delta *= m_lookSettings.sensitivity;
+    if (m_lookSettings.invertY) delta.y = -delta.y;
+    m_pendingLook += delta;
+}
+
 void InputState::setAxis(std::string_view axis, float value) { m_analog[normalise(axis)] = value; }
 
 void InputState::beginFrame() {

@@ -15,6 +15,16 @@ namespace dw {
 
 class World;
 
+// The kind of input the player is using: the HUD shows touch controls only for Touch and names
+// keys or pad buttons in its hints for the other two.
+enum class InputDevice { Touch, KeyboardMouse, Gamepad };
+
+// How mouse and stick movement turns the view; a touch pad has its own sensitivity.
+struct LookSettings {
+    float sensitivity = 1.0f;  // times the front end's base speed
+    bool invertY = false;      // pushing forwards looks down
+};
+
 // Keys, named axes and the look delta of one world, as the game reads them during a frame. The
 // front end and the script runner feed key changes in at any time; they take effect at the start
 // of the next frame (the world's input step), so "pressed this frame" is true for exactly the one
@@ -37,7 +47,17 @@ public:
     void keyUp(std::string_view key);
     // Look movement since the last frame (mouse or touch), accumulated until the next frame.
     void addLookDelta(glm::vec2 delta);
+    // Mouse or stick look (right and up positive), scaled and flipped by the look settings.
+    void addDeviceLook(glm::vec2 delta);
     void setAxis(std::string_view axis, float value);
+
+    const LookSettings& lookSettings() const { return m_lookSettings; }
+    void setLookSettings(const LookSettings& settings) { m_lookSettings = settings; }
+
+    // The input in use. It starts as Touch, as the game plays without a desktop front end; the
+    // front end switches it as the player's events arrive. Takes effect at once.
+    InputDevice device() const { return m_device; }
+    void setDevice(InputDevice device) { m_device = device; }
 
     bool isKeyDown(std::string_view key) const;
     bool wasPressedThisFrame(std::string_view key) const;
@@ -48,7 +68,7 @@ public:
 
     // Applies what was fed in since the last frame (the input step calls it).
     void beginFrame();
-    // Forgets every key, axis and pending change.
+    // Forgets every key, axis and pending change (the device and the settings stay).
     void clear();
 
 protected:
@@ -69,6 +89,8 @@ private:
     std::map<std::string, float, std::less<>> m_analog;
     glm::vec2 m_pendingLook{0.0f};
     glm::vec2 m_lookDelta{0.0f};
+    LookSettings m_lookSettings;
+    InputDevice m_device = InputDevice::Touch;
     std::uint64_t m_inputHook = 0;
 };
 

@@ -1,6 +1,7 @@
 // The HUD canvas: bag panels, crafting buttons, toolbar, readouts, notices, dialogs and the
 // loading screen, each wired to the controller operation its buttons call.
 #include "gameplay/game_controller.h"
+#include "gameplay/game_controller_crafting_recipes.h"
 #include "gameplay/state_animator.h"
 #include "gameplay/targets_in_range.h"
 #include "inventory/hud/inventory_hud_builder.h"
@@ -8,7 +9,6 @@
 #include "inventory/panel_builder.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/world.h"
-#include "platform/kits/fps/player_attack.h"
 #include "platform/kits/fps/player_vitals.h"
 #include "platform/ui/button.h"
 #include "platform/ui/dropdown.h"
@@ -29,11 +29,6 @@
 namespace scenes::gameplay_parts {
 namespace {
 
-// The recipes in the crafting panel's order.
-constexpr std::array<std::string_view, 13> kRecipes{
-    "Axe", "PickAxe", "Knife", "StorageBox", "Shelter", "Campfire", "Rope",
-    "WoodBoard", "Bow", "TanningRack", "ThickClothes", "Clothes", "Boat",
-};
 constexpr int kToolbarButtons = 4;
 
 // The picture of a recipe's product: tools and items share their toolbar and bag art.
@@ -92,10 +87,8 @@ void buildToolbar(HudMaker& make, dw::SceneObject& controls, GameController& c) 
                                      [](GameController& g) { g.BarController(); });
     make.image("Arrow", toggle.object(), {0.0f, 0.0f}, {30.0f, 30.0f}).setCatchesHits(false);
 
-    dw::Button& fire = make.button("Button-Fire", controls, {560.0f, -260.0f}, {110.0f, 110.0f}, [](GameController& g) {
-        dw::SceneObject* player = g.PlayerObj.get();
-        if (auto* attack = player ? player->getComponent<dw::fps::PlayerAttack>() : nullptr) attack->attack();
-    });
+    // Its touch button holds the attack key, which swings for as long as it is held.
+    dw::Button& fire = make.button("Button-Fire", controls, {560.0f, -260.0f}, {110.0f, 110.0f}, [](GameController&) {});
     const std::pair<const char*, const char*> icons[] = {
         {"HandIcon", ""}, {"KnifeIcon", "Knife"}, {"BowIcon", "Bow"},
         {"AxeIcon", "Axe"}, {"PickAxeIcon", "PickAxe"},
@@ -140,6 +133,12 @@ void buildPickup(HudMaker& make, dw::SceneObject& controls, GameController& c) {
             reach->PickItemsFromGround();
         }
     });
+    dw::Image& hand = make.image("Icon", pickup.object(), {0.0f, 10.0f}, {46.0f, 46.0f}, "Items/Fiber");
+    hand.setCatchesHits(false);
+    dw::Text& caption = make.text("Label", pickup.object(), {0.0f, -28.0f}, {90.0f, 26.0f}, "Pick up");
+    caption.setAlignment(dw::Alignment::MiddleCenter);
+    caption.setColour(kHudInk);
+    caption.setFontSize(15);
     pickup.object().setActive(false);
     c.Pickup_Button = &pickup.object();
     c.PickUpButton = &pickup.object();
@@ -182,8 +181,16 @@ void buildCrafting(HudMaker& make, dw::SceneObject& canvas, GameController& c) {
     dw::SceneObject& list = make.rect("CraftItems", panel, {-200.0f, 0.0f}, {360.0f, 460.0f});
     dw::SceneObject& details = make.rect("CraftItemDetail", panel, {200.0f, 60.0f}, {360.0f, 300.0f});
     c.CraftItemDetail = &details;
-    for (std::size_t i = 0; i < kRecipes.size(); ++i) {
-        const std::string recipe(kRecipes[i]);
+    // The detail views follow the recipe index; the buttons follow the gates, as the missions
+    // open them.
+    for (const gameplay::Recipe& entry : gameplay::recipes()) {
+        const std::string recipe(entry.name);
+        dw::SceneObject& view = make.hidden(make.rect(recipe, details, {0.0f, 0.0f}, {360.0f, 300.0f}));
+        make.image("Picture", view, {0.0f, 60.0f}, {120.0f, 120.0f}, recipeArt(recipe)).setCatchesHits(false);
+    }
+    const std::vector<const gameplay::Recipe*> order = gameplay::craftButtonOrder();
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const std::string recipe(order[i]->name);
         const float column = static_cast<float>(i % 2);
         const float row = static_cast<float>(i / 2);
         dw::Button& item = make.button(recipe, list, {-90.0f + 180.0f * column, 200.0f - 60.0f * row}, {170.0f, 50.0f},
@@ -192,8 +199,6 @@ void buildCrafting(HudMaker& make, dw::SceneObject& canvas, GameController& c) {
         make.hidden(make.rect("Selected", item.object(), {0.0f, 0.0f}, {170.0f, 50.0f}));
         make.label(item, recipe);
         c.CraftItems_Button.emplace_back(&item);
-        dw::SceneObject& view = make.hidden(make.rect(recipe, details, {0.0f, 0.0f}, {360.0f, 300.0f}));
-        make.image("Picture", view, {0.0f, 60.0f}, {120.0f, 120.0f}, recipeArt(recipe)).setCatchesHits(false);
     }
     for (int i = 0; i < 4; ++i) {
         c.ItemAvail.emplace_back(&make.text("ItemAvail" + std::to_string(i), panel,

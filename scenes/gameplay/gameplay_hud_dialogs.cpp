@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "frontend/settings_tables.h"
+#include "gameplay/close_on_key.h"
 #include "persistence/saved_game.h"
 #include "platform/ui/dropdown.h"
 #include "platform/ui/slider.h"
@@ -64,7 +65,7 @@ void buildPanels(HudMaker& make, dw::SceneObject& canvas, GameController& c) {
     c.StoryPannelText->setWraps(true);
     c.StoryPannelText->setFontSize(22);
     make.button("Skip", story, {0.0f, -150.0f}, {300.0f, 60.0f}, [](GameController& g) { g.GernericFun("Skip"); });
-    dw::Text& tap = make.text("TapToContinue", story, {0.0f, -150.0f}, {300.0f, 60.0f});
+    dw::Text& tap = make.text("TapToContinue", story, {0.0f, -150.0f}, {300.0f, 60.0f}, "Continue");
     tap.setAlignment(dw::Alignment::MiddleCenter);
     tap.setColour(kHudInk);  // it sits on the light face of the skip button
     tap.setFontSize(24);
@@ -117,6 +118,12 @@ void buildPanels(HudMaker& make, dw::SceneObject& canvas, GameController& c) {
     c.HelpDialoug = &help;
     c.HelpImage = &make.image("HelpImage", help, {0.0f, 80.0f}, {200.0f, 200.0f});
     c.HelpText = &make.text("HelpText", help, {0.0f, -120.0f}, {560.0f, 120.0f});
+    c.HelpText->setWraps(true);
+    // The card opens by itself at a first pickup, over the crafting panel: it must close again.
+    make.label(make.button("CloseHelp", help, {270.0f, 170.0f}, {50.0f, 50.0f}, [](GameController& g) {
+        if (dw::SceneObject* card = g.HelpDialoug.get()) card->setActive(false);
+    }), "X");
+    help.addComponent<CloseOnKey>();
 }
 
 void buildLoading(HudMaker& make, dw::SceneObject& canvas, GameController& c) {

@@ -126,7 +126,7 @@ void buildTutorialControls(HudMaker& make, dw::SceneObject& canvas, GameControll
                                       [](GameController&) {});
     jump.object().addComponent<dw::touch::TouchButton>().key = "Space";
     dw::SceneObject& fire = *c.Button_Fire;
-    fire.addComponent<dw::touch::TouchButton>();
+    fire.addComponent<dw::touch::TouchButton>().key = "Mouse0";
     // Children 0 to 4 are the weapon icons; the tutorial's marker comes after them.
     arrow(make, fire, 80.0f, "Marker");
     dw::SceneObject& bag = tutorialButton(make, "Button-InevDlg", controls, {-600.0f, -100.0f}, {60.0f, 60.0f}, "Bag",

@@ -9,7 +9,7 @@
 #include "platform/physics/primitive_colliders.h"
 #include "platform/render/mesh_builder.h"
 #include "platform/render/mesh_component.h"
-#include "platform/render/models.h"
+#include "world/models/models.h"
 #include "scenes/gameplay/gameplay_parts.h"
 #include "scenes/layout/island_layout.h"
 #include "world/harvest/attach_harvesting.h"
@@ -140,7 +140,7 @@ dw::SceneObject& placeModel(dw::World& world, dw::SceneObject* parent, const cha
     object.setPosition(position);
     object.setLocalRotation(glm::angleAxis(glm::radians(rotationDegrees), glm::vec3(0.0f, 1.0f, 0.0f)));
     object.setLocalScale(glm::vec3(scale));
-    if (dw::MeshHandle mesh = dw::models::shared(model)) {
+    if (dw::MeshHandle mesh = world::models::shared(model)) {
         object.addComponent<dw::MeshComponent>(mesh, dw::Material{});
     }
     return object;

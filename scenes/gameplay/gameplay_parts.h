@@ -40,6 +40,10 @@ void buildCreatures(dw::World& world, const dw::IslandLayout& layout, dw::SceneO
 // "PickupButton"), progress bars and message panels; after the island and the HUD.
 void buildStations(dw::World& world, GameController& controller);
 
+// Desktop play on the HUD: touch controls that step aside, the crosshair and interaction prompt,
+// the panels that free the pointer and close on Escape, key shortcuts. After the stations.
+void buildDesktopPlay(dw::World& world, GameController& controller);
+
 // A scene object with a shared model mesh, or none when the model name is unknown.
 dw::SceneObject& placeModel(dw::World& world, dw::SceneObject* parent, const char* name, const char* model,
                             const glm::vec3& position, float rotationDegrees = 0.0f, float scale = 1.0f);

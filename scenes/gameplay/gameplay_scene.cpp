@@ -50,6 +50,7 @@ void buildGamePlayScene(dw::World& world) {
     gameplay_parts::buildHud(world, controller);
     gameplay_parts::buildRescue(world, *layout, controller);
     gameplay_parts::buildStations(world, controller);
+    gameplay_parts::buildDesktopPlay(world, controller);
     placeWorldExtras(world);
 }
 

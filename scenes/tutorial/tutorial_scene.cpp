@@ -7,7 +7,7 @@
 #include "platform/engine/world.h"
 #include "platform/render/camera_component.h"
 #include "platform/render/mesh_component.h"
-#include "platform/render/models.h"
+#include "world/models/models.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/layout_rect.h"
@@ -68,7 +68,7 @@ dw::SceneObject& buildSet(dw::World& world) {
         dw::SceneObject& object = world.createObject(piece.name, &env);
         object.setPosition({x, 0.0f, kSetDistance});
         object.setLocalScale(glm::vec3(piece.scale));
-        if (dw::MeshHandle mesh = dw::models::shared(piece.model)) {
+        if (dw::MeshHandle mesh = world::models::shared(piece.model)) {
             object.addComponent<dw::MeshComponent>(mesh, dw::Material{});
         }
         x += kPieceSpacing;

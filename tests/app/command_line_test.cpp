@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -116,10 +117,42 @@ TEST_F(CommandLineTest, ScriptsRunAgainstTheGameAndTheirExitCodeSaysHowTheyEnded
         std::FILE* out = std::fopen(file.c_str(), "w");
         std::fputs(c.script.c_str(), out);
         std::fclose(out);
-        const Outcome run = runDriftwood({"--script", file.string(), "--data-dir", dataDir.string()});
+        const Outcome run = runDriftwood({"--headless", "--script", file.string(), "--data-dir", dataDir.string()});
         EXPECT_EQ(run.exitCode, c.exitCode) << c.script << run.output;
         EXPECT_NE(run.output.find(c.mentioned), std::string::npos) << run.output;
     }
+}
+
+// Only the start-up scene makes the sound manager and the ad controller; a script that starts
+// further on finds them all the same.
+TEST_F(CommandLineTest, ScriptsStartingPastTheStartUpSceneHaveTheGamesServices) {
+    std::filesystem::create_directories(dataDir);
+    const auto file = dataDir / "services.txt";
+    std::FILE* out = std::fopen(file.c_str(), "w");
+    std::fputs("scene GamePlay\nexpect active SoundManager\nexpect active AdsController\nscene StartUp\n"
+               "expect count SoundManager 0\n",
+               out);
+    std::fclose(out);
+    const Outcome run = runDriftwood({"--headless", "--script", file.string(), "--data-dir", dataDir.string()});
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+}
+
+// Without --headless a script plays in the window, where `screenshot` writes what it shows;
+// headless, the same line is refused.
+TEST_F(CommandLineTest, AScriptInTheWindowTakesScreenshots) {
+    std::filesystem::create_directories(dataDir);
+    const auto file = dataDir / "shot.txt";
+    const auto shot = dataDir / "menu.png";
+    std::FILE* out = std::fopen(file.c_str(), "w");
+    std::fprintf(out, "scene StartUp\nframes 5\nscreenshot %s\n", shot.c_str());
+    std::fclose(out);
+    const Outcome headless = runDriftwood({"--headless", "--script", file.string(), "--data-dir", dataDir.string()});
+    EXPECT_EQ(headless.exitCode, 2) << headless.output;
+    EXPECT_NE(headless.output.find("a screenshot needs a window"), std::string::npos) << headless.output;
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display to open a window on";
+    const Outcome windowed = runDriftwood({"--script", file.string(), "--data-dir", dataDir.string()});
+    EXPECT_EQ(windowed.exitCode, 0) << windowed.output;
+    EXPECT_GT(std::filesystem::file_size(shot), 1000u);
 }
 
 TEST_F(CommandLineTest, MissionOptionStoresTheMissionOfTheActiveSlotBeforePlay) {
@@ -128,7 +161,7 @@ TEST_F(CommandLineTest, MissionOptionStoresTheMissionOfTheActiveSlotBeforePlay) 
     std::FILE* out = std::fopen(file.c_str(), "w");
     std::fputs("expect pref Mission0 == 12\n", out);
     std::fclose(out);
-    const Outcome run = runDriftwood({"--mission", "12", "--script", file.string(), "--data-dir", dataDir.string()});
+    const Outcome run = runDriftwood({"--headless", "--mission", "12", "--script", file.string(), "--data-dir", dataDir.string()});
     EXPECT_EQ(run.exitCode, 0) << run.output;
 }
 

@@ -30,10 +30,11 @@ protected:
     }
     void TearDown() override { dw::Canvas::resetScreenSize(); }
 
-    void key(SDL_Keycode k, bool down) {
+    void key(SDL_Keycode k, bool down, SDL_Scancode place = SDL_SCANCODE_UNKNOWN) {
         SDL_Event e{};
         e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
         e.key.keysym.sym = k;
+        e.key.keysym.scancode = place;
         input->handle(e);
     }
     // A press and release at a point given in interface pixels (y up), as the window reports it.
@@ -73,6 +74,20 @@ TEST_F(SdlInputTest, KeysBecomeNamedKeysAndTheMovementAxes) {
     EXPECT_TRUE(state.wasReleasedThisFrame("W"));
 }
 
+// On a French keyboard the key in the W place prints Z: it still walks forwards.
+TEST_F(SdlInputTest, LettersAreNamedByTheirPlaceOnTheKeyboard) {
+    key(SDLK_z, true, SDL_SCANCODE_W);
+    key(SDLK_q, true, SDL_SCANCODE_A);
+    world.step();
+    auto& state = dw::InputState::of(world);
+    EXPECT_TRUE(state.isKeyDown("W"));
+    EXPECT_FALSE(state.isKeyDown("Z"));
+    EXPECT_FLOAT_EQ(state.axis("Vertical"), 1.0f);
+    EXPECT_FLOAT_EQ(state.axis("Horizontal"), -1.0f);
+    EXPECT_EQ(SdlInput::keyName(SDL_SCANCODE_1, SDLK_AMPERSAND), "1");
+    EXPECT_EQ(SdlInput::keyName(SDL_SCANCODE_SPACE, SDLK_SPACE), "Space");
+}
+
 TEST_F(SdlInputTest, KeyNamesFollowTheInputStatesSpelling) {
     EXPECT_EQ(SdlInput::keyName(SDLK_a), "A");
     EXPECT_EQ(SdlInput::keyName(SDLK_7), "7");
@@ -94,22 +109,42 @@ TEST_F(SdlInputTest, AMouseClickPressesTheButtonUnderIt) {
     EXPECT_EQ(sandboxButtonClicks(), 1);
 }
 
-TEST_F(SdlInputTest, TheKeyMapAssetRenamesKeysAndMovesThePointerLockKey) {
+TEST_F(SdlInputTest, TheKeyMapAssetRenamesKeys) {
     const std::filesystem::path root = std::filesystem::path(::testing::TempDir()) / "driftwood_keymap";
     std::filesystem::create_directories(root);
-    std::ofstream(root / "KeyMap.json") << R"({"lockPointer": "L", "keys": {"Q": "E"}, "buttons": {"a": 7}})";
+    std::ofstream(root / "KeyMap.json") << R"({"keys": {"Q": "E"}, "buttons": {"a": 7}})";
     world.resources().setRoot(root);
     input = std::make_unique<SdlInput>(world, *window);
     key(SDLK_q, true);
     world.step();
     EXPECT_TRUE(dw::InputState::of(world).isKeyDown("E"));
     EXPECT_FALSE(dw::InputState::of(world).isKeyDown("Q"));
-    key(SDLK_TAB, true);  // no longer the lock key
-    EXPECT_FALSE(window->pointerLocked());
-    key(SDLK_l, true);  // a virtual display may refuse the lock itself; when it takes it, Escape frees it
-    key(SDLK_ESCAPE, true);
-    EXPECT_FALSE(window->pointerLocked());
     std::filesystem::remove_all(root);
+}
+
+// The HUD shows its touch controls only while the player touches the screen.
+TEST_F(SdlInputTest, EachEventTellsWhichDeviceThePlayerUses) {
+    auto& state = dw::InputState::of(world);
+    EXPECT_EQ(state.device(), dw::InputDevice::KeyboardMouse) << "a window starts with a keyboard and a mouse";
+    SDL_Event touch{};
+    touch.type = SDL_FINGERDOWN;
+    touch.tfinger.x = 0.5f;
+    touch.tfinger.y = 0.5f;
+    input->handle(touch);
+    EXPECT_EQ(state.device(), dw::InputDevice::Touch);
+    SDL_Event echo{};
+    echo.type = SDL_MOUSEBUTTONDOWN;
+    echo.button.which = SDL_TOUCH_MOUSEID;
+    echo.button.button = SDL_BUTTON_LEFT;
+    input->handle(echo);
+    EXPECT_EQ(state.device(), dw::InputDevice::Touch) << "the mouse event SDL makes of a touch is no mouse";
+    key(SDLK_w, true, SDL_SCANCODE_W);
+    EXPECT_EQ(state.device(), dw::InputDevice::KeyboardMouse);
+    SDL_Event pad{};
+    pad.type = SDL_CONTROLLERBUTTONDOWN;
+    pad.cbutton.button = SDL_CONTROLLER_BUTTON_A;
+    input->handle(pad);
+    EXPECT_EQ(state.device(), dw::InputDevice::Gamepad);
 }
 
 TEST_F(SdlInputTest, EachFingerOfATouchScreenIsTrackedApart) {

@@ -7,8 +7,6 @@
 namespace sprites {
 namespace {
 
-constexpr float kRim = 0.014f;
-
 void outlined(Canvas& c, const Shape& s, Colour base, glm::vec2 light, float radius) {
   c.fillOutlined(s, shaded(base, light, radius), shade(base, 0.4f), kRim);
 }

@@ -1,10 +1,12 @@
 // Writes every generated sprite of the game under the folder given on the command line:
 //   Items/<item name>.png, <tool>.png (Axe, PickAxe, Knife, Bow: the toolbar names them so),
-//   Structures/<recipe>.png, Character0..3.png, Stars.png, Spin/1..6.png, Loading/1..5.png, Hints/<resource>.png, UI/<part>.png
+//   Structures/<recipe>.png, Character0..3.png, Stars.png, Spin/1..6.png, Loading/1..5.png, Hints/<resource>.png, UI/<part>.png,
+//   Hud/<mark>.png
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
+#include "tools/sprites/hud_art.h"
 #include "tools/sprites/item_icons.h"
 #include "tools/sprites/pictures.h"
 #include "tools/sprites/ui_art.h"
@@ -50,5 +52,6 @@ int main(int argc, char** argv) {
   }
   save(sprites::ratingStars(), root / "Stars.png");
   for (const sprites::NamedCanvas& part : sprites::uiBasics()) save(part.canvas, root / "UI" / (part.name + ".png"));
+  for (const sprites::NamedCanvas& part : sprites::hudArt()) save(part.canvas, root / "Hud" / (part.name + ".png"));
   return g_failures == 0 ? 0 : 1;
 }

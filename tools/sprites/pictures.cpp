@@ -8,7 +8,6 @@
 namespace sprites {
 namespace {
 
-constexpr float kPi = 3.14159265f;
 // In picture views one unit is the picture height, so the width is 16/9.
 constexpr float kW = static_cast<float>(kPictureWidth) / static_cast<float>(kPictureHeight);
 

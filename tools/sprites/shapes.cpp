@@ -14,8 +14,6 @@ glm::vec2 rotate(glm::vec2 p, float angle) {
   return {c * p.x + s * p.y, -s * p.x + c * p.y};
 }
 
-constexpr float kPi = 3.14159265f;
-
 }  // namespace
 
 Shape circle(glm::vec2 centre, float radius) {

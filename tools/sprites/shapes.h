@@ -7,6 +7,10 @@
 
 namespace sprites {
 
+inline constexpr float kPi = 3.14159265f;
+// The outline width of the item, tool and structure icons, in icon units.
+inline constexpr float kRim = 0.014f;
+
 Shape circle(glm::vec2 centre, float radius);
 Shape ellipse(glm::vec2 centre, float rx, float ry, float angle = 0.0f);
 Shape roundBox(glm::vec2 centre, glm::vec2 half, float radius, float angle = 0.0f);

@@ -7,7 +7,6 @@
 namespace sprites {
 namespace {
 
-constexpr float kRim = 0.014f;
 const Colour kPlank = rgb(165, 115, 65);
 const Colour kDarkWood = rgb(95, 62, 32);
 const Colour kRope = rgb(205, 178, 120);

@@ -7,7 +7,6 @@
 namespace sprites {
 namespace {
 
-constexpr float kRim = 0.014f;
 const Colour kHandle = rgb(140, 95, 50);
 const Colour kStone = rgb(130, 132, 128);
 

@@ -8,6 +8,7 @@
 #include "platform/kits/fps/walker.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/ui/image.h"
+#include "platform/ui/ui_refs.h"
 #include "world/flicker_effect.h"
 
 #include <algorithm>
@@ -34,10 +35,6 @@ GameController* controller(std::string_view forWhat) {
     GameController* gc = GameController::_instance.get();
     if (!gc) dw::log::error("harvest: no gameplay controller in the scene; {} skipped", forWhat);
     return gc;
-}
-
-void show(const dw::Ref<dw::SceneObject>& image) {
-    if (dw::SceneObject* target = image.get()) target->setActive(true);
 }
 
 void lower(const dw::Ref<dw::Image>& gauge) {
@@ -68,15 +65,15 @@ void give(std::int32_t itemId, std::int32_t amount) {
 }
 
 void showWoodImage() {
-    if (GameController* gc = GameController::_instance.get()) show(gc->Wood_Animated);
+    if (GameController* gc = GameController::_instance.get()) dw::show(gc->Wood_Animated, true);
 }
 
 void showCoconutImage() {
-    if (GameController* gc = GameController::_instance.get()) show(gc->Cocnut_Animated);
+    if (GameController* gc = GameController::_instance.get()) dw::show(gc->Cocnut_Animated, true);
 }
 
 void showStoneImage() {
-    if (GameController* gc = GameController::_instance.get()) show(gc->Stone_Animated);
+    if (GameController* gc = GameController::_instance.get()) dw::show(gc->Stone_Animated, true);
 }
 
 void countAxeUse() {

@@ -9,7 +9,8 @@ namespace dw::fps {
 void AttackKey::onUpdate() {
     InputState& input = InputState::of(world());
     for (const auto& key : keys) {
-        if (!input.wasPressedThisFrame(key)) continue;
+        if (!input.isKeyDown(key)) continue;
+        // Refused while the last swing is still under way: the next starts when it lets it.
         if (auto* attack = object().getComponent<PlayerAttack>()) attack->attack();
         return;
     }

@@ -7,11 +7,12 @@
 
 namespace dw::fps {
 
-// Swings the player's weapon when one of its keys is pressed: on the desktop the left mouse
-// button while the pointer looks around ("Mouse0"), or E. Sits next to the PlayerAttack it drives.
+// Swings the player's weapon while one of its keys is held, a swing as soon as the last one lets
+// it: the left mouse button while the pointer looks around ("Mouse0"), which the on-screen fire
+// button also holds. Sits next to the PlayerAttack it drives.
 class AttackKey : public Component {
 public:
-    std::vector<std::string> keys{"Mouse0", "E"};
+    std::vector<std::string> keys{"Mouse0"};
 
 protected:
     void onUpdate() override;

@@ -1,5 +1,6 @@
 #include "platform/kits/fps/creature.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -22,7 +23,10 @@ glm::vec3 flat(const glm::vec3& v) { return {v.x, 0.0f, v.z}; }
 
 } // namespace
 
-void Creature::onCreate() { m_hitPoints = maximumHitPoints; }
+void Creature::onCreate() {
+    m_hitPoints = maximumHitPoints;
+    m_runLeft = runEndurance;
+}
 
 void Creature::onStart() {
     if (!player) player = Ref<SceneObject>(world().findWithTag("Player"));
@@ -58,6 +62,44 @@ bool Creature::takeDamage(float amount) {
     const std::string name = object().name();
     died.raise(name);
     return true;
+}
+
+void Creature::revive(float x, float z) {
+    const glm::vec3 p{x, groundAt(x, z), z};
+    object().setPosition(p);
+    m_home = p;
+    m_hitPoints = maximumHitPoints;
+    m_runLeft = runEndurance;
+    m_windedLeft = 0.0f;
+    m_provoked = false;
+    cancelAllCalls();
+    object().setActive(true);
+    m_state = CreatureState::Resting;
+    rest();
+}
+
+void Creature::recover(float dt) {
+    if (m_windedLeft <= 0.0f) {
+        m_runLeft = runEndurance;
+        return;
+    }
+    m_windedLeft = std::max(0.0f, m_windedLeft - dt);
+    if (m_windedLeft <= 0.0f) m_runLeft = runEndurance;
+}
+
+float Creature::runPace(float dt) {
+    if (runEndurance <= 0.0f) return runSpeed;
+    if (m_windedLeft > 0.0f) {
+        m_windedLeft -= dt;
+        if (m_windedLeft <= 0.0f) {
+            m_windedLeft = 0.0f;
+            m_runLeft = runEndurance;
+        }
+        return walkSpeed;
+    }
+    m_runLeft -= dt;
+    if (m_runLeft <= 0.0f) m_windedLeft = windedTime;
+    return runSpeed;
 }
 
 void Creature::rest() {
@@ -131,7 +173,8 @@ void Creature::onUpdate() {
     case CreatureState::Fleeing: {
         glm::vec3 away = flat(here - target->position());
         if (glm::length(away) <= 0.0f) away = object().forward();
-        moveTowards(here + glm::normalize(flat(away)) * (runSpeed + 1.0f), runSpeed, dt);
+        const float pace = runPace(dt);
+        moveTowards(here + glm::normalize(flat(away)) * (pace + 1.0f), pace, dt);
         break;
     }
     case CreatureState::Chasing: {
@@ -139,16 +182,19 @@ void Creature::onUpdate() {
         const float stopAt = biteRange * 0.8f;
         if (distance > stopAt) {
             const glm::vec3 dir = flat(target->position() - here) / distance;
-            moveTowards(here + dir * (distance - stopAt), runSpeed, dt);
+            moveTowards(here + dir * (distance - stopAt), runPace(dt), dt);
         }
         if (glm::length(flat(target->position() - object().position())) <= biteRange) bite();
         break;
     }
     case CreatureState::Wandering:
+        recover(dt);
         moveTowards(m_wanderTarget, walkSpeed, dt);
         if (glm::length(flat(m_wanderTarget - object().position())) < kArrived) rest();
         break;
     case CreatureState::Resting:
+        recover(dt);
+        break;
     case CreatureState::Dead:
         break;
     }

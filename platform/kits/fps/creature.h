@@ -31,6 +31,10 @@ enum class CreatureState { Resting, Wandering, Fleeing, Chasing, Dead };
 // once the player is beyond 1.5 x senseRange, and a hit makes it flee or chase for provokedTime
 // seconds wherever the player is. Predators leave a dead player alone.
 //
+// A creature with a runEndurance above 0 tires: after that many seconds of running (fleeing or
+// chasing) it is winded and can only walk until windedTime seconds have passed; then it may run
+// again for the full endurance. 0 runs for ever.
+//
 // Death comes once, from the damage that takes hit points to 0 or below: `died` is raised with the
 // object's name (one report per animal; hits on a dead animal do nothing), the animal stops, and
 // its body is hidden vanishDelay seconds later (never when vanishDelay is below 0).
@@ -49,6 +53,8 @@ public:
     float maximumRest = 4.0f;
     float provokedTime = 5.0f;
     float vanishDelay = 10.0f;
+    float runEndurance = 0.0f;
+    float windedTime = 3.0f;
 
     // Ground height under the animal; flat at 0 when unset.
     HeightQuery ground;
@@ -61,9 +67,15 @@ public:
     CreatureState state() const { return m_state; }
     const glm::vec3& home() const { return m_home; }
 
+    bool isWinded() const { return m_windedLeft > 0.0f; }
+
     // Lowers hit points by amount (a positive amount; others and a dead animal: nothing) and
     // returns true exactly when this damage killed it.
     bool takeDamage(float amount);
+
+    // Brings the animal back at a new home on the ground at (x, z): full hit points, rested,
+    // shown, and once more able to die and report it.
+    void revive(float x, float z);
 
     Event<const std::string&> died;
 
@@ -77,6 +89,10 @@ private:
     void pickWanderTarget();
     void moveTowards(const glm::vec3& flatTarget, float speed, float dt);
     void bite();
+    // The speed of a run this frame: runSpeed while endurance lasts, walkSpeed while winded.
+    float runPace(float dt);
+    // Walking or resting: the winded time runs out and a rested animal has its full endurance.
+    void recover(float dt);
     float groundAt(float x, float z) const { return ground ? ground(x, z) : 0.0f; }
 
     float m_hitPoints = 50.0f;
@@ -84,6 +100,8 @@ private:
     glm::vec3 m_home{0.0f};
     glm::vec3 m_wanderTarget{0.0f};
     bool m_provoked = false;
+    float m_runLeft = 0.0f;     // seconds of running before the animal is winded
+    float m_windedLeft = 0.0f;  // seconds until it may run again
 };
 
 } // namespace dw::fps

@@ -36,6 +36,17 @@ Routine PlayerAttack::swing(Ref<Weapon> weapon) {
 }
 
 void PlayerAttack::strike(const Weapon& weapon) {
+    const std::optional<ScanHit> hit = scan(weapon);
+    if (hit && hit->target) reportHit(*hit->target, hit->point, weapon);
+}
+
+std::optional<ScanHit> PlayerAttack::aimedAt() {
+    const Weapon* weapon = switcher ? switcher->activeWeapon() : nullptr;
+    if (!weapon) return std::nullopt;
+    return scan(*weapon);
+}
+
+std::optional<ScanHit> PlayerAttack::scan(const Weapon& weapon) {
     if (!m_scanner) m_scanner = std::make_unique<VolumeScanner>();
     SceneObject& body = object();
     const Walker* walker = body.getComponent<Walker>();
@@ -43,10 +54,8 @@ void PlayerAttack::strike(const Weapon& weapon) {
     const glm::quat view = body.rotation() * glm::angleAxis(glm::radians(-pitch), glm::vec3(1, 0, 0));
     const glm::vec3 origin = body.position() + glm::vec3(0.0f, eyeHeight, 0.0f);
     const glm::vec3 direction = view * glm::vec3(0, 0, 1);
-    const std::optional<ScanHit> hit = weapon.attack == AttackKind::Ray
-                                           ? m_scanner->ray(world(), origin, direction, weapon.reach, &body)
-                                           : m_scanner->melee(world(), origin, direction, weapon.reach, &body);
-    if (hit && hit->target) reportHit(*hit->target, hit->point, weapon);
+    return weapon.attack == AttackKind::Ray ? m_scanner->ray(world(), origin, direction, weapon.reach, &body)
+                                            : m_scanner->melee(world(), origin, direction, weapon.reach, &body);
 }
 
 void PlayerAttack::reportHit(SceneObject& target, const glm::vec3& point, const Weapon& weapon) {

@@ -66,6 +66,9 @@ public:
     // swing is still cooling down.
     bool attack();
     bool isSwinging() const { return m_swinging; }
+    // What a swing or a shot of the weapon in hand would strike now: what the HUD names under the
+    // crosshair. Nothing without a weapon in hand or a target in its reach.
+    std::optional<ScanHit> aimedAt();
 
     // Handles one hit by weapon on target; physics contacts or projectiles may call it directly.
     void reportHit(SceneObject& target, const glm::vec3& point, const Weapon& weapon);
@@ -79,6 +82,7 @@ protected:
 private:
     Routine swing(Ref<Weapon> weapon);
     void strike(const Weapon& weapon);
+    std::optional<ScanHit> scan(const Weapon& weapon);
 
     std::unique_ptr<HitScanner> m_scanner;
     bool m_swinging = false;

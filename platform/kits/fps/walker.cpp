@@ -37,9 +37,10 @@ void Walker::onUpdate() {
     SceneObject& body = object();
     const MoveInput in = m_input ? m_input->read() : MoveInput{};
 
-    // Turning: the body takes the yaw, the view keeps the pitch for the camera.
+    // Turning: the body takes the yaw, the view keeps the pitch for the camera. The axes are
+    // left-handed, so a positive turn about +y swings +z (ahead) towards +x (right).
     if (in.look.x != 0.0f) {
-        const float yaw = glm::radians(-in.look.x * turnDegreesPerLook);
+        const float yaw = glm::radians(in.look.x * turnDegreesPerLook);
         body.setRotation(glm::angleAxis(yaw, glm::vec3(0, 1, 0)) * body.rotation());
     }
     m_pitch = std::clamp(m_pitch + in.look.y * turnDegreesPerLook, minimumPitch, maximumPitch);

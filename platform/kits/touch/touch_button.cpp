@@ -14,6 +14,14 @@ void TouchButton::onCreate() {
     });
 }
 
+bool TouchButton::isPressed() const {
+    return m_held || (!key.empty() && InputState::of(world()).isKeyDown(key));
+}
+
+bool TouchButton::justPressed() const {
+    return m_justPressed || (!key.empty() && InputState::of(world()).wasPressedThisFrame(key));
+}
+
 void TouchButton::onDestroy() {
     release();
     world().removeHook(m_inputHook);

@@ -6,6 +6,13 @@
 
 namespace dw::touch {
 
+bool TouchJoystick::isPressed() const {
+    if (m_held) return true;
+    const InputState& input = InputState::of(world());
+    // Released, the joystick holds the axes at rest: what moves them now is a key or a stick.
+    return input.device() != InputDevice::Touch && (input.axis("Horizontal") != 0.0f || input.axis("Vertical") != 0.0f);
+}
+
 void TouchJoystick::onPointerPress(const PointerEvent& event) {
     if (!event.isPrimary()) {
         return;

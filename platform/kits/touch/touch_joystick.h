@@ -9,7 +9,9 @@ namespace dw::touch {
 
 // The walk joystick: a region that, while a pointer holds it, turns the pointer's offset from
 // where it went down into the "Horizontal" and "Vertical" axes of the world's input state (full
-// deflection at radius pixels), and lets them go back to rest on release.
+// deflection at radius pixels), and lets them go back to rest on release. While the player uses
+// the keyboard or a pad instead, walking with them counts as pressing the joystick, so what waits
+// for the joystick (a tutorial step) waits for the player's walking.
 class TouchJoystick : public Component,
                       public PointerPressHandler,
                       public PointerReleaseHandler,
@@ -17,7 +19,7 @@ class TouchJoystick : public Component,
 public:
     float radius = 90.0f;  // pixels of pointer travel for a full push
 
-    bool isPressed() const { return m_held; }
+    bool isPressed() const;
     // The current push, each axis -1..1, length at most 1.
     glm::vec2 direction() const { return m_direction; }
 

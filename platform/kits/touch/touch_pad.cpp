@@ -4,6 +4,12 @@
 
 namespace dw::touch {
 
+bool TouchPad::isPressed() const {
+    if (m_held) return true;
+    const InputState& input = InputState::of(world());
+    return input.device() != InputDevice::Touch && input.lookDelta() != glm::vec2(0.0f);
+}
+
 void TouchPad::onPointerPress(const PointerEvent& event) {
     if (event.isPrimary()) {
         m_held = true;

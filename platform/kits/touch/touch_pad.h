@@ -6,12 +6,13 @@
 namespace dw::touch {
 
 // The look pad: a region whose drags turn the view. Each drag step's movement, times
-// sensitivity, is added to the world's look delta; it reads as pressed while a pointer holds it.
+// sensitivity, is added to the world's look delta; it reads as pressed while a pointer holds it,
+// or, while the player uses the mouse or a pad, in a frame they turn the view with it.
 class TouchPad : public Component, public PointerPressHandler, public PointerReleaseHandler, public DragHandler {
 public:
     float sensitivity = 1.0f;
 
-    bool isPressed() const { return m_held; }
+    bool isPressed() const;
 
     void onPointerPress(const PointerEvent& event) override;
     void onPointerRelease(const PointerEvent& event) override;

@@ -322,7 +322,7 @@ TEST_F(CraftingTest, CarryingRopesAtMission9CompletesTheTaskOnce) {
 
 TEST_F(CraftingTest, ClothesTwiceThenNoMore) {
     bagWidth = 3;
-    build(22);
+    build(23);  // the second clothes wait for mission 23 (the story test covers 22)
     fill("Leather 30, Fiber 60, Thickclothes 60");
     choose("Clothes");
     press("Craft");

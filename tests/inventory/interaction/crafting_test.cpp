@@ -1,9 +1,5 @@
 #include "interaction_fixture.h"
 
-namespace {
-constexpr auto kSecondary = dw::PointerButton::Secondary;
-} // namespace
-
 class CraftingTest : public InteractionTest {
 protected:
     void SetUp() override {

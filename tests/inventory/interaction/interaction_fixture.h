@@ -25,6 +25,8 @@
 #include <string>
 #include <vector>
 
+inline constexpr auto kSecondary = dw::PointerButton::Secondary;
+
 class InteractionTest : public InventoryTest {
 protected:
     void SetUp() override {

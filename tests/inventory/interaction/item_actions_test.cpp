@@ -3,10 +3,6 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
-namespace {
-constexpr auto kSecondary = dw::PointerButton::Secondary;
-} // namespace
-
 TEST_F(InteractionTest, ASecondaryClickPutsGearIntoTheEmptySlotOfItsCategory) {
     hud.bag->openInventory();
     fill(*hud.bag, "Cap");

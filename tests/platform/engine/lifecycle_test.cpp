@@ -162,4 +162,39 @@ TEST_F(LifecycleTest, ReparentingUnderAHiddenParentDisables) {
     EXPECT_EQ(journal, (Journal{"a:disable", "a:enable"}));
 }
 
+// Components without an update of their own are left out of the frame; the others keep their
+// creation order, whichever phase they take part in and whoever declared the override.
+class UpdatesOnly : public dw::Component {
+public:
+    explicit UpdatesOnly(Journal& journal, std::string label) : m_journal(journal), m_label(std::move(label)) {}
+
+protected:
+    void onUpdate() override { m_journal.push_back(m_label + ":update"); }
+    Journal& m_journal;
+    std::string m_label;
+};
+class InheritsUpdate : public UpdatesOnly {
+public:
+    using UpdatesOnly::UpdatesOnly;
+
+protected:
+    void onLateUpdate() override { m_journal.push_back(m_label + ":late"); }
+};
+class Idle : public dw::Component {};
+
+TEST_F(LifecycleTest, OnlyComponentsWithAnUpdateAreCalledAndInCreationOrder) {
+    auto& object = world.createObject("A");
+    object.addComponent<Idle>();
+    object.addComponent<UpdatesOnly>(journal, "u");
+    object.addComponent<Idle>();
+    object.addComponent<InheritsUpdate>(journal, "i");
+    world.createObject("B").addComponent<Recorder>(journal, "r");
+    journal.clear();
+    for (int frame = 0; frame < 3; ++frame) world.step();
+    const Journal frame{"u:update", "i:update", "r:update", "i:late", "r:late"};
+    Journal expected{"r:start"};
+    for (int i = 0; i < 3; ++i) expected.insert(expected.end(), frame.begin(), frame.end());
+    EXPECT_EQ(journal, expected);
+}
+
 } // namespace

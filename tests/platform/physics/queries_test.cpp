@@ -76,6 +76,24 @@ TEST_F(RayTest, QueriesFollowMovedObjectsAfterAStep) {
     EXPECT_EQ(physics().raycast({3, 20, 0}, {0, -1, 0}, 100)->collider->object().name(), "Near");
 }
 
+// Colliders that do not move are not looked at on a step; one that moves after resting a long
+// while, through its parent or back to where it was, is still followed.
+TEST_F(RayTest, AColliderMovedAfterRestingIsFollowedThroughItsParentToo) {
+    auto& cart = world.createObject("Cart");
+    middle->setParent(&cart, true);
+    runFrames(30);
+    cart.setPosition({0, 10, 0});
+    world.step();
+    EXPECT_EQ(physics().raycast({0, 0, 0}, {1, 0, 0}, 100)->collider->object().name(), "Near");
+    EXPECT_EQ(physics().raycast({6, 20, 0}, {0, -1, 0}, 100)->collider->object().name(), "Middle");
+    runFrames(30);
+    cart.setPosition({0, 0, 0});
+    near->setPosition({3, 10, 0});
+    world.step();
+    EXPECT_EQ(physics().raycast({0, 0, 0}, {1, 0, 0}, 100)->collider->object().name(), "Middle");
+    EXPECT_FALSE(physics().raycast({6, 20, 0}, {0, -1, 0}, 15).has_value());
+}
+
 TEST_F(RayTest, OverlapSphereListsTouchingCollidersInJoiningOrder) {
     auto touching = physics().overlapSphere({4.5f, 0, 0}, 1.2f);
     ASSERT_EQ(touching.size(), 2u);

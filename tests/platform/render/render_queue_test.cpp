@@ -5,7 +5,7 @@
 #include "platform/render/gui_layer.h"
 #include "platform/render/headless_renderer.h"
 #include "platform/render/mesh_component.h"
-#include "platform/render/models.h"
+#include "world/models/models.h"
 #include "platform/render/post_process_effect.h"
 #include "platform/render/screen_resolution.h"
 
@@ -24,7 +24,7 @@ protected:
     SceneObject& add(const char* model, glm::vec3 at, Material material = {}) {
         SceneObject& o = world.createObject(model);
         o.setPosition(at);
-        o.addComponent<MeshComponent>(models::shared(model), material);
+        o.addComponent<MeshComponent>(world::models::shared(model), material);
         return o;
     }
 
@@ -59,7 +59,7 @@ TEST_F(RenderQueueTest, DifferentMaterialsSplitBatchesAndSeeThroughOnesDrawLast)
 TEST_F(RenderQueueTest, HiddenDisabledAndOutOfViewObjectsAreNotDrawn) {
     SceneObject& parent = world.createObject("Group");
     SceneObject& child = world.createObject("Tree", &parent);
-    child.addComponent<MeshComponent>(models::shared("Tree"), Material{});
+    child.addComponent<MeshComponent>(world::models::shared("Tree"), Material{});
     SceneObject& switchedOff = add("Tree", {0, 0, 6});
     add("Tree", {0, 0, -60});  // behind the camera
     add("Tree", {0, 0, 10});
@@ -77,13 +77,13 @@ TEST_F(RenderQueueTest, HiddenDisabledAndOutOfViewObjectsAreNotDrawn) {
 TEST_F(RenderQueueTest, FarObjectsDrawTheirFarMesh) {
     // The camera stands at z = -20: one tree 30 m away, one 150 m away.
     for (float z : {10.0f, 130.0f}) {
-        add("Tree", {0, 0, z}).getComponent<MeshComponent>()->setFarMesh(models::sharedFar("Tree"), 100.0f);
+        add("Tree", {0, 0, z}).getComponent<MeshComponent>()->setFarMesh(world::models::sharedFar("Tree"), 100.0f);
     }
     renderer.render(world);
     ASSERT_EQ(renderer.queue().opaque().size(), 2u);
     for (const DrawBatch& batch : renderer.queue().opaque()) EXPECT_EQ(batch.transforms.size(), 1u);
-    const bool nearFirst = renderer.queue().opaque()[0].mesh == models::shared("Tree");
-    EXPECT_EQ(renderer.queue().opaque()[nearFirst ? 1 : 0].mesh, models::sharedFar("Tree"));
+    const bool nearFirst = renderer.queue().opaque()[0].mesh == world::models::shared("Tree");
+    EXPECT_EQ(renderer.queue().opaque()[nearFirst ? 1 : 0].mesh, world::models::sharedFar("Tree"));
     EXPECT_FLOAT_EQ(renderer.queue().opaque()[nearFirst ? 1 : 0].transforms[0][3].z, 130.0f);
 }
 

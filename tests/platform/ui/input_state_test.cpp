@@ -56,6 +56,20 @@ TEST(InputStateTest, AxesCombineKeysAndAnalogValues) {
     EXPECT_FLOAT_EQ(input.axis("Mouse X"), 0.0f);  // the look delta is per frame
 }
 
+// The look settings are the mouse's and the stick's; a touch pad's drag keeps its own scale.
+TEST(InputStateTest, DeviceLookFollowsTheSensitivityAndInvertSettings) {
+    World world;
+    InputState& input = InputState::of(world);
+    input.setLookSettings({2.0f, true});
+    input.addDeviceLook({3.0f, 1.0f});
+    input.addLookDelta({1.0f, 1.0f});
+    world.step();
+    EXPECT_FLOAT_EQ(input.lookDelta().x, 7.0f);
+    EXPECT_FLOAT_EQ(input.lookDelta().y, -1.0f) << "inverted: pushing forwards looks down";
+    input.clear();
+    EXPECT_FLOAT_EQ(input.lookSettings().sensitivity, 2.0f) << "settings outlive a clear";
+}
+
 TEST(InputStateTest, ServicesSurviveSceneLoadsAndAreSharedPerWorld) {
     World world;
     world.scenes().registerScene("A", [](World& w) { w.createObject("Thing"); });

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,45 @@ TEST_F(CreatureTest, PreyFleesFromThePlayerAndSettlesOnceSafe) {
     run(3.0f);
     EXPECT_NE(stag.state(), CreatureState::Fleeing) << "safe beyond 1.5 x sense range";
     EXPECT_GT(flatDistance(stag.object(), *player), 1.5f * stag.senseRange);
+}
+
+TEST_F(CreatureTest, TiredPreyWalksUntilItHasItsBreathBack) {
+    Creature& stag = animal("Stag", {0.0f, 0.0f, 6.0f});
+    stag.runSpeed = 8.0f;  // faster than any player
+    stag.runEndurance = 2.0f;
+    stag.windedTime = 3.0f;
+    world.step();
+    ASSERT_EQ(stag.state(), CreatureState::Fleeing);
+    // A chaser at 7 m/s straight behind it: the run opens the gap, the walk gives it back.
+    float closest = flatDistance(stag.object(), *player);
+    for (int frame = 0; frame < 8 * 60; ++frame) {
+        const glm::vec3 to = stag.object().position() - player->position();
+        player->setPosition(player->position() + glm::normalize(glm::vec3(to.x, 0.0f, to.z)) * (7.0f / 60.0f));
+        world.step();
+        closest = std::min(closest, flatDistance(stag.object(), *player));
+        if (frame == 150) {
+            EXPECT_TRUE(stag.isWinded());
+        }
+    }
+    EXPECT_LT(closest, 2.0f) << "within a knife's reach";
+}
+
+TEST_F(CreatureTest, ARevivedAnimalComesBackWholeAtItsNewHome) {
+    Creature& wolf = animal("Wolf", {30.0f, 0.0f, 30.0f});
+    world.step();
+    std::vector<std::string> reports;
+    wolf.died.subscribe([&](const std::string& name) { reports.push_back(name); });
+    ASSERT_TRUE(wolf.takeDamage(100.0f));
+    run(11.0f);
+    ASSERT_FALSE(wolf.object().activeSelf());
+    wolf.revive(-40.0f, 50.0f);
+    world.step();
+    EXPECT_TRUE(wolf.object().activeSelf());
+    EXPECT_FALSE(wolf.isDead());
+    EXPECT_FLOAT_EQ(wolf.hitPoints(), wolf.maximumHitPoints);
+    EXPECT_FLOAT_EQ(wolf.home().x, -40.0f);
+    EXPECT_TRUE(wolf.takeDamage(100.0f));
+    EXPECT_EQ(reports.size(), 2u) << "each life reports its own death";
 }
 
 TEST_F(CreatureTest, HitPreyFleesEvenFromAfar) {

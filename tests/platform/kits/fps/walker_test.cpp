@@ -76,9 +76,14 @@ TEST_F(WalkerTest, AxesMoveAlongTheBodyAndLookTurnsIt) {
     EXPECT_NEAR(body->position().z, 0.0f, 1e-4f);
 
     controls->state.horizontal = 0.0f;
-    controls->state.look = {-450.0f, 0.0f};  // 90 degrees to the left... of -x: faces +x
+    controls->state.look = {450.0f, 0.0f};  // 90 degrees to the right: faces +x
     world.step();
-    EXPECT_NEAR(body->forward().x, 1.0f, 1e-4f);
+    EXPECT_NEAR(body->forward().x, 1.0f, 1e-4f) << "looking right turns right, as the strafe goes";
+    controls->state.look = {-450.0f, 0.0f};
+    world.step();
+    EXPECT_NEAR(body->forward().z, 1.0f, 1e-4f) << "and left turns back";
+    controls->state.look = {450.0f, 0.0f};
+    world.step();
     controls->state.vertical = 1.0f;
     const float x = body->position().x;
     run(1.0f);

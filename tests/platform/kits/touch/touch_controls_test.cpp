@@ -2,7 +2,10 @@
 // a jump button holding its key, the joystick's axes and the look pad's delta.
 #include "platform/kits/touch/touch_button.h"
 #include "platform/kits/touch/touch_joystick.h"
+#include "platform/kits/touch/touch_only.h"
 #include "platform/kits/touch/touch_pad.h"
+#include "platform/ui/hit_test_group.h"
+#include "platform/ui/hit_testing.h"
 #include "platform/ui/input_state.h"
 #include "platform/ui/testing/ui_fixture.h"
 
@@ -89,6 +92,59 @@ TEST_F(TouchControlsTest, TheLookPadTurnsItsDragsIntoTheLookDelta) {
     EXPECT_FLOAT_EQ(input().lookDelta().y, 10.0f);
     ui.pointer().pointerUp(centre);
     EXPECT_FALSE(pad.isPressed());
+}
+
+// On a desktop the controls stand for what the player really does: the walk keys press the
+// joystick, the mouse's look presses the pad, the jump key presses the jump button. With touch in
+// use the keys reach the game but do not press the joystick or the pad.
+TEST_F(TouchControlsTest, WalkingLookingAndKeysOfADesktopPressTheControlsTheyStandFor) {
+    auto& stick = control<dw::touch::TouchJoystick>("Stick", {300, 300}, {300, 300});
+    auto& pad = control<dw::touch::TouchPad>("Pad", {800, 300}, {300, 300});
+    auto& jump = control<dw::touch::TouchButton>("Jump", {1100, 300});
+    jump.key = "Space";
+    ui.world().step();
+
+    input().keyDown("W");
+    input().addDeviceLook({4.0f, 0.0f});
+    ui.world().step();
+    EXPECT_FALSE(stick.isPressed()) << "touch in use: only a finger presses the joystick";
+    EXPECT_FALSE(pad.isPressed());
+
+    input().setDevice(dw::InputDevice::KeyboardMouse);
+    input().addDeviceLook({4.0f, 0.0f});
+    input().keyDown("Space");
+    ui.world().step();
+    EXPECT_TRUE(stick.isPressed());
+    EXPECT_TRUE(pad.isPressed());
+    EXPECT_TRUE(jump.justPressed());
+    EXPECT_TRUE(jump.isPressed());
+    input().keyUp("W");
+    input().keyUp("Space");
+    ui.world().step();
+    EXPECT_FALSE(stick.isPressed());
+    EXPECT_FALSE(pad.isPressed()) << "no look movement this frame";
+    EXPECT_FALSE(jump.justPressed());
+    EXPECT_FALSE(jump.isPressed());
+}
+
+TEST_F(TouchControlsTest, TouchOnlyControlsVanishAndLetPointsThroughUntilTouchIsBack) {
+    dw::SceneObject& behind = ui.panel("Behind", {300, 300}, {300, 300});
+    auto& jump = control<dw::touch::TouchButton>("Jump", {300, 300});
+    jump.object().addComponent<dw::touch::TouchOnly>();
+    ui.world().step();
+    const auto topAt = [&] { return dw::hitTest(ui.world(), at(jump)); };
+    EXPECT_EQ(topAt(), &jump.object());
+
+    input().setDevice(dw::InputDevice::Gamepad);
+    ui.world().step();
+    EXPECT_FLOAT_EQ(dw::HitTestGroup::alphaAt(jump.object()), 0.0f);
+    EXPECT_EQ(topAt(), &behind) << "a hidden control takes no touches";
+    EXPECT_TRUE(jump.object().activeInHierarchy()) << "and stays active for whatever watches it";
+
+    input().setDevice(dw::InputDevice::Touch);
+    ui.world().step();
+    EXPECT_FLOAT_EQ(dw::HitTestGroup::alphaAt(jump.object()), 1.0f);
+    EXPECT_EQ(topAt(), &jump.object());
 }
 
 } // namespace

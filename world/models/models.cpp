@@ -1,9 +1,9 @@
-#include "platform/render/models.h"
+#include "world/models/models.h"
 
 #include <map>
 #include <string>
 
-namespace dw::models {
+namespace world::models {
 namespace {
 
 using Maker = Mesh (*)();
@@ -51,4 +51,4 @@ const std::vector<std::string_view>& names() {
     return list;
 }
 
-} // namespace dw::models
+} // namespace world::models

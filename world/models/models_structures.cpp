@@ -1,9 +1,9 @@
 #include <cmath>
 
-#include "platform/render/model_parts.h"
-#include "platform/render/models.h"
+#include "world/models/model_parts.h"
+#include "world/models/models.h"
 
-namespace dw::models {
+namespace world::models {
 
 Mesh storageBox() {
     MeshBuilder b;
@@ -98,4 +98,4 @@ Mesh boat() {
     return b.build("Boat");
 }
 
-} // namespace dw::models
+} // namespace world::models

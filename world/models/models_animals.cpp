@@ -1,7 +1,7 @@
-#include "platform/render/model_parts.h"
-#include "platform/render/models.h"
+#include "world/models/model_parts.h"
+#include "world/models/models.h"
 
-namespace dw::models {
+namespace world::models {
 namespace {
 
 // Four legs under a body of the given half length and half width, leg height h.
@@ -73,4 +73,4 @@ Mesh wolf() {
     return b.build("Wolf");
 }
 
-} // namespace dw::models
+} // namespace world::models

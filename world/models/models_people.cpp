@@ -1,7 +1,7 @@
-#include "platform/render/model_parts.h"
-#include "platform/render/models.h"
+#include "world/models/model_parts.h"
+#include "world/models/models.h"
 
-namespace dw::models {
+namespace world::models {
 namespace {
 
 Mesh person(const char* name, const glm::vec4& shirt, const glm::vec4& trousers, const glm::vec4& hair, float height) {
@@ -29,4 +29,4 @@ Mesh player() { return person("Player", colour(60, 110, 170), colour(70, 60, 50)
 
 Mesh partner() { return person("Partner", colour(200, 80, 90), colour(60, 70, 90), colour(150, 95, 40), 1.7f); }
 
-} // namespace dw::models
+} // namespace world::models

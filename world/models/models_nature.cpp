@@ -1,10 +1,10 @@
 #include <array>
 #include <cmath>
 
-#include "platform/render/model_parts.h"
-#include "platform/render/models.h"
+#include "world/models/model_parts.h"
+#include "world/models/models.h"
 
-namespace dw::models {
+namespace world::models {
 
 Mesh tree() {
     MeshBuilder b;
@@ -126,4 +126,4 @@ Mesh rockFar() {
     return b.build("Rock");
 }
 
-} // namespace dw::models
+} // namespace world::models

@@ -6,7 +6,9 @@
 
 #include "platform/render/mesh_builder.h"
 
-namespace dw::models {
+namespace world::models {
+
+using dw::MeshBuilder;
 
 // Small placing helpers shared by the model files: every part is given by where it sits, how it is
 // turned (degrees about x, y, z) and its colour.
@@ -41,4 +43,4 @@ inline void ball(MeshBuilder& b, const glm::vec3& at, const glm::vec3& radii, co
     b.addSphere(1.0f, rings, segments);
 }
 
-} // namespace dw::models
+} // namespace world::models

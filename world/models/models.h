@@ -5,7 +5,11 @@
 
 #include "platform/render/mesh.h"
 
-namespace dw::models {
+// The meshes of the game's own things: its trees, rocks, animals, structures and people.
+namespace world::models {
+
+using dw::Mesh;
+using dw::MeshHandle;
 
 // Composite low-poly models, each one mesh with its parts painted in vertex colours. Sizes are in
 // metres, the model stands on y = 0 and faces +z.
@@ -39,4 +43,4 @@ MeshHandle shared(std::string_view name);
 MeshHandle sharedFar(std::string_view name);
 const std::vector<std::string_view>& names();
 
-} // namespace dw::models
+} // namespace world::models

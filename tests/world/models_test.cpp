@@ -3,8 +3,8 @@
 #include <set>
 #include <string>
 
-#include "mesh_checks.h"
-#include "platform/render/models.h"
+#include "platform/render/mesh_checks.h"
+#include "world/models/models.h"
 
 namespace dw {
 namespace {
@@ -20,10 +20,10 @@ TEST(Models, EveryModelIsWellFormedStandsOnTheGroundAndHasAPlausibleSize) {
         {"StorageBox", 0.5f, 1.2f}, {"Campfire", 0.1f, 1.0f},   {"Fire", 0.5f, 1.5f},       {"Shelter", 2.0f, 4.0f},
         {"TanningRack", 1.5f, 2.5f}, {"Boat", 2.5f, 4.5f},      {"Player", 1.7f, 1.9f},     {"Partner", 1.6f, 1.8f},
     };
-    ASSERT_EQ(models::names().size(), std::size(sizes));
+    ASSERT_EQ(world::models::names().size(), std::size(sizes));
     for (const Size& s : sizes) {
         SCOPED_TRACE(s.name);
-        const MeshHandle mesh = models::shared(s.name);
+        const MeshHandle mesh = world::models::shared(s.name);
         ASSERT_TRUE(mesh);
         expectWellFormed(*mesh);
         EXPECT_NEAR(mesh->bounds().min.y, 0.0f, 0.12f);
@@ -41,13 +41,13 @@ TEST(Models, EveryModelIsWellFormedStandsOnTheGroundAndHasAPlausibleSize) {
 }
 
 TEST(Models, SharedModelsAreBuiltOnceAndUnknownNamesGiveNothing) {
-    EXPECT_EQ(models::shared("Tree"), models::shared("Tree"));
-    EXPECT_NE(models::shared("Tree"), models::shared("Palm"));
-    EXPECT_EQ(models::shared("Spaceship"), nullptr);
+    EXPECT_EQ(world::models::shared("Tree"), world::models::shared("Tree"));
+    EXPECT_NE(world::models::shared("Tree"), world::models::shared("Palm"));
+    EXPECT_EQ(world::models::shared("Spaceship"), nullptr);
 }
 
 TEST(Models, RockVariantsDiffer) {
-    const Mesh a = models::rock(0), b = models::rock(3);
+    const Mesh a = world::models::rock(0), b = world::models::rock(3);
     ASSERT_EQ(a.vertices().size(), b.vertices().size());
     int moved = 0;
     for (std::size_t i = 0; i < a.vertices().size(); ++i) moved += a.vertices()[i].position != b.vertices()[i].position;
@@ -63,14 +63,14 @@ namespace {
 TEST(Models, FarVersionsKeepTheSizeWithAFractionOfTheTriangles) {
     for (const char* name : {"Tree", "Palm", "Bush", "Rock"}) {
         SCOPED_TRACE(name);
-        const MeshHandle near = models::shared(name), far = models::sharedFar(name);
+        const MeshHandle near = world::models::shared(name), far = world::models::sharedFar(name);
         ASSERT_TRUE(far);
         expectWellFormed(*far);
         EXPECT_LE(far->triangleCount() * 2, near->triangleCount());
         EXPECT_NEAR(far->bounds().max.y, near->bounds().max.y, near->bounds().max.y * 0.3f);
-        EXPECT_EQ(far, models::sharedFar(name));
+        EXPECT_EQ(far, world::models::sharedFar(name));
     }
-    EXPECT_EQ(models::sharedFar("Deer"), nullptr);
+    EXPECT_EQ(world::models::sharedFar("Deer"), nullptr);
 }
 
 } // namespace
