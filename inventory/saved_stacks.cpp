@@ -98,8 +98,9 @@ void splitOversized(std::vector<std::shared_ptr<Item>>& stacks, const ItemDataBa
     std::vector<std::shared_ptr<Item>> result;
     result.reserve(stacks.size());
     for (auto& stack : stacks) {
+        // The limit is the database's now; the saved record's own may be stale or missing.
         const std::shared_ptr<Item> entry = database ? database->getItemByID(stack->itemID) : nullptr;
-        const std::int32_t limit = entry ? entry->maxStack : stack->maxStack;
+        const std::int32_t limit = entry ? entry->maxStack : 0;
         if (limit < 1 || stack->itemValue <= limit) {
             result.push_back(std::move(stack));
             continue;
@@ -119,7 +120,7 @@ void splitOversized(std::vector<std::shared_ptr<Item>>& stacks, const ItemDataBa
         rest->maxStack = limit;
         result.push_back(std::move(rest));
         notes.push_back(fmt::format("{} {} is more than one stack holds ({}): kept as {} stacks", stack->itemValue,
-                                    entry ? entry->itemName : stack->itemName, limit, made + 1));
+                                    entry->itemName, limit, made + 1));
     }
     stacks = std::move(result);
 }

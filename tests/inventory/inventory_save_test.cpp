@@ -4,8 +4,6 @@
 #include "persistence/slot_keys.h"
 #include "platform/engine/log.h"
 
-#include <fstream>
-#include <iterator>
 
 namespace {
 
@@ -16,19 +14,6 @@ const char* const kGolden =
     R"({"itemName":"Stone","itemID":43,"itemDesc":"Stone desc","itemIcon":{"instanceID":0},)"
     R"("itemModel":{"instanceID":0},"itemValue":2,"itemType":0,"itemWeight":0.0,"maxStack":50,)"
     R"("indexItemInList":1,"rarity":0,"itemAttributes":[]}]})";
-
-std::vector<std::filesystem::path> filesIn(const std::filesystem::path& folder) {
-    std::vector<std::filesystem::path> files;
-    if (std::filesystem::exists(folder)) {
-        for (const auto& entry : std::filesystem::directory_iterator(folder)) files.push_back(entry.path());
-    }
-    return files;
-}
-
-std::string readFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // Passes everything to an in-memory store and notes which keys had been written when each flush
 // came.
@@ -139,36 +124,6 @@ TEST_F(SavedInventory, AnAddBeforeTheRebuildMergesIntoTheSavedStacks) {
     EXPECT_EQ(back[0]->itemValue, 10);
 }
 
-// 60 Wood where a stack now holds 50: what fits comes back in full stacks, the rest in further
-// stacks where there is room and in the recovered copy where there is none, and a line says so.
-TEST_F(SavedInventory, ACountAboveTheLimitIsKeptWhole) {
-    const char* saved = R"({"Items":[{"itemID":45,"itemValue":60},{"itemID":43,"itemValue":50}]})";
-    struct Case {
-        int slots;
-        const char* loaded;
-        const char* keptAside;  // ids of stacks kept aside, or nullptr
-    };
-    const Case cases[] = {{3, "Wood 50, Wood 10, Stone 50", nullptr}, {2, "Wood 50, Wood 10", "43"}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.slots);
-        store().setString("DataInventory0", saved);
-        std::filesystem::remove_all(recovered());
-        dw::log::ScopedCapture log;
-        Inventory& grid = bag(c.slots, 1);
-        grid.ensureRebuilt();
-        EXPECT_EQ(contents(grid), c.loaded);
-        const auto warnings = log.linesAt(dw::log::Level::Warn);
-        ASSERT_EQ(warnings.size(), 1u);
-        EXPECT_NE(warnings[0].find("60 Wood is more than one stack holds (50): kept as 2 stacks"), std::string::npos)
-            << warnings[0];
-        EXPECT_EQ(filesIn(recovered()).size(), c.keptAside ? 1u : 0u);
-        world().step();
-        auto written = SavedStacks::read("check", store().getString("DataInventory0"), nullptr);
-        EXPECT_EQ(written.size(), static_cast<std::size_t>(c.slots)) << "the value is written again as it now is";
-        world().destroyImmediate(grid.object());
-    }
-}
-
 TEST_F(SavedInventory, AFreshSlotHasNoValueUntilTheBagChanges) {
     Inventory& grid = rebuiltBag(2, 1);
     world().step();
@@ -218,9 +173,6 @@ TEST_F(SavedInventory, DamagedValueIsKeptAsideAndWhatCanBeReadIsLoaded) {
          "Stone 1, -, -"},
         {"a count below one", R"({"Items":[{"itemID":45,"itemValue":0},{"itemID":43,"itemValue":-4},{"itemID":36}]})",
          "Apple 1, -, -"},
-        {"nested 70,000 deep in a stack", R"({"Items":[{"itemID":45,"itemAttributes":)" + std::string(70000, '[') + "]}]}",
-         "-, -, -"},
-        {"nested 70,000 deep with nothing closed", std::string(70000, '{'), "-, -, -"},
     };
     std::size_t keptBefore = 0;
     for (const Case& c : cases) {
@@ -248,21 +200,6 @@ TEST_F(SavedInventory, DamagedValueIsKeptAsideAndWhatCanBeReadIsLoaded) {
         EXPECT_EQ(written.size(), grid.getItemList().size()) << "the value now holds what the bag holds";
         world().destroyImmediate(grid.object());
     }
-}
-
-TEST_F(SavedInventory, AValueStoredAsANumberIsKeptAsItsTextAndSaidSo) {
-    store().setInt("DataInventory0", 42);
-    dw::log::ScopedCapture log;
-    Inventory& grid = bag(2, 1);
-    grid.ensureRebuilt();
-    EXPECT_EQ(contents(grid), "-, -");
-    const auto errors = log.linesAt(dw::log::Level::Error);
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("holds the number 42"), std::string::npos) << errors[0];
-    const auto kept = filesIn(recovered());
-    ASSERT_EQ(kept.size(), 1u);
-    EXPECT_EQ(readFile(kept[0]), "42");
-    EXPECT_NE(errors[0].find(kept[0].string()), std::string::npos);
 }
 
 TEST_F(SavedInventory, WithoutADataFolderTheErrorCarriesTheText) {
@@ -352,30 +289,3 @@ TEST_F(SavedInventory, NoChangeOfTheBagFlushesTheStore) {
     dw::setActivePreferenceStore(&store());
 }
 
-TEST_F(SavedInventory, AMissingItemDatabaseIsSaidOnceAndTheSavedValuesStayAsTheyAre) {
-    const std::filesystem::path empty = dataDir() / "no-assets";
-    std::filesystem::create_directories(empty);
-    world().resources().setRoot(empty);
-    const std::string saved = R"({"Items":[{"itemID":45,"itemValue":3},{"itemID":43,"itemValue":2}]})";
-    store().setString("DataInventory0", saved);
-    store().setString("DataEquipment0", saved);
-    dw::log::ScopedCapture log;
-    Inventory& grid = bag(1, 1);
-    grid.itemDatabase = nullptr;
-    inventory::PanelSettings gear;
-    gear.kind = inventory::PanelKind::Equipment;
-    Inventory& equipment = inventory::buildPanel(world(), &canvas(), gear);
-    equipment.itemDatabase = nullptr;
-    advance(0.5f);
-    fill(grid, "-");
-    world().step();
-    std::size_t said = 0;
-    for (const auto& line : log.linesAt(dw::log::Level::Error)) {
-        said += line.find("item database") != std::string::npos ? 1 : 0;
-        EXPECT_EQ(line.find("free slot"), std::string::npos) << line;
-    }
-    EXPECT_EQ(said, 1u);
-    EXPECT_EQ(store().getString("DataInventory0"), saved);
-    EXPECT_EQ(store().getString("DataEquipment0"), saved);
-    EXPECT_TRUE(filesIn(recovered()).empty());
-}

@@ -252,3 +252,36 @@ TEST_F(StationTest, FullBagAtTheEndKeepsTheProductOut) {
         EXPECT_EQ(shownMessages(*s.rackMessages), c.full ? "" : "5") << "no word of leather that was not given";
     }
 }
+
+// A full bag when the unit comes out: the station keeps it, busy, tries again until there is
+// room, and only a unit the player received counts towards the tenth leather of mission 20.
+TEST_F(StationTest, AUnitThatFindsTheBagFullWaitsInTheStationAndCountsOnlyOnceReceived) {
+    persistence::SlotKeys::setInt("Mission", 20);
+    persistence::SlotKeys::setInt("AllCounter", 9);
+    loadAndSettle(2, 1);
+    give(kRawhide, 1);
+    give(kWood, 5);
+    press(true);
+    world().step();
+    ASSERT_EQ(bagContents(), "-, Wood 5");
+    give(kMeat, 1);  // the bag is full again while the hide tans
+    frames(1000);
+    seconds(1.05f);
+    EXPECT_EQ(bagContents(), "Meat 1, Wood 5") << "nothing pushed out";
+    EXPECT_EQ(persistence::SlotKeys::getInt("AllCounter"), 9) << "not received, not counted";
+    EXPECT_FALSE(TanningRackHandler::flag) << "the station holds the unit";
+    EXPECT_FLOAT_EQ(stored("LeatherTimer"), 1.0f) << "a reload would hand it out";
+
+    // The scene is left and entered again with the unit still waiting, then a slot is freed.
+    Scene& again = load(2, 1);
+    seconds(2.5f);
+    EXPECT_EQ(bagContents(), "Meat 1, Wood 5");
+    EXPECT_EQ(persistence::SlotKeys::getInt("AllCounter"), 9);
+    world().destroyImmediate(*again.bag->slots()[0]->child(0));
+    seconds(1.05f);
+    EXPECT_EQ(bagContents(), "Leather 1, Wood 5");
+    EXPECT_FALSE(hasKey("LeatherTimer"));
+    EXPECT_TRUE(TanningRackHandler::flag);
+    EXPECT_EQ(persistence::SlotKeys::getInt("Mission"), 21) << "the tenth leather, received";
+    EXPECT_EQ(persistence::SlotKeys::getInt("AllCounter"), 0);
+}
