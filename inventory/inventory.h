@@ -221,4 +221,14 @@ private:
     bool m_equipmentRestored = false;
     // The bag's stacks the mission goals last looked at.
     std::vector<std::pair<std::int32_t, std::int32_t>> m_announced;
+
+    // The frame end looks at the saved panels' stacks every frame: the holder of each slot's item
+    // object is remembered, so a frame in which nothing moved finds them without a type lookup.
+    struct CachedHolder {
+        const dw::SceneObject* itemObject = nullptr;
+        dw::Ref<ItemOnObject> holder;
+    };
+    mutable std::vector<CachedHolder> m_holders;
+    // The holder of the item object in slot, the index-th child of the slot container.
+    ItemOnObject* holderAt(std::size_t index, const dw::SceneObject& slot) const;
 };

@@ -48,12 +48,6 @@ void keepUnplaced(std::string_view base, const std::vector<std::shared_ptr<Item>
     }
 }
 
-// The slot of this panel's grid that a stack would be put back in, for a stack being dragged.
-bool draggedFrom(const dw::SceneObject& slot) {
-    const DragItem* dragging = DragItem::inFlight();
-    return dragging && dragging->oldSlot.get() == &slot;
-}
-
 } // namespace
 
 namespace inventory {
@@ -260,30 +254,50 @@ int Inventory::savedOrder() const {
     }
 }
 
+ItemOnObject* Inventory::holderAt(std::size_t index, const dw::SceneObject& slot) const {
+    if (slot.childCount() == 0) {
+        return nullptr;
+    }
+    const dw::SceneObject* itemObject = slot.child(0);
+    if (index >= m_holders.size()) {
+        m_holders.resize(index + 1);
+    }
+    CachedHolder& cached = m_holders[index];
+    if (cached.itemObject == itemObject) {
+        if (ItemOnObject* holder = cached.holder.get(); holder && &holder->object() == itemObject) {
+            return holder;
+        }
+    }
+    ItemOnObject* holder = itemObject->getComponent<ItemOnObject>();
+    cached.itemObject = itemObject;
+    cached.holder = holder;
+    return holder;
+}
+
 void Inventory::collectSavedStacks(std::vector<std::shared_ptr<Item>>& out) const {
     const dw::SceneObject* container = slotContainer();
     if (!container) {
         return;
     }
     const Inventory* bag = m_role == Role::Hotbar ? inventory::playerBag(world()) : nullptr;
-    auto take = [&](const dw::SceneObject& itemObject) {
-        const std::shared_ptr<Item> stack = inventory::stackOf(&itemObject);
+    auto take = [&](const dw::SceneObject& itemObject, const ItemOnObject* holder) {
         // The hotbar's mirrored stacks are the bag's, saved there.
-        if (stack && (m_role != Role::Hotbar || inventory::isUnmirrored(itemObject, bag))) {
-            out.push_back(stack);
+        if (holder && holder->item && (m_role != Role::Hotbar || inventory::isUnmirrored(itemObject, bag))) {
+            out.push_back(holder->item);
         }
     };
+    const DragItem* dragging = DragItem::inFlight();
     for (std::size_t i = 0; i < container->childCount(); ++i) {
         const dw::SceneObject* slot = container->child(i);
         if (!slot->compareTag("Slot")) {
             continue;
         }
-        if (slot->childCount() > 0) {
-            take(*slot->child(0));
+        if (const ItemOnObject* holder = holderAt(i, *slot)) {
+            take(holder->object(), holder);
         }
         // A stack on its way to another slot still belongs where it came from.
-        if (draggedFrom(*slot)) {
-            take(DragItem::inFlight()->object());
+        if (dragging && dragging->oldSlot.get() == slot) {
+            take(dragging->object(), dragging->object().getComponent<ItemOnObject>());
         }
     }
 }
@@ -304,7 +318,7 @@ void Inventory::announce() {
     const dw::SceneObject* container = slotContainer();
     for (std::size_t i = 0; container && same && i < container->childCount(); ++i) {
         const dw::SceneObject* slot = container->child(i);
-        const ItemOnObject* holder = slot->compareTag("Slot") ? itemIn(*slot) : nullptr;
+        const ItemOnObject* holder = slot->compareTag("Slot") ? holderAt(i, *slot) : nullptr;
         if (!holder || !holder->item) {
             continue;
         }

@@ -176,17 +176,13 @@ bool ConsumeItem::equipOverOccupiedSlot() {
 }
 
 void ConsumeItem::dropMirror() {
-    if (dw::SceneObject* mirror = duplication.get()) {
+    dw::SceneObject* mirror = duplication.get();
+    inventory::unlinkMirror(object());
+    if (mirror) {
         dw::SceneObject* mirrorPanel = inventory::panelOfItem(*mirror);
-        if (auto* other = mirror->getComponent<ConsumeItem>()) {
-            other->duplication = nullptr;
-            other->mirrored = false;
-        }
         inventory::removeItemObject(*mirror);
         rebuild(mirrorPanel);
     }
-    duplication = nullptr;
-    mirrored = false;
 }
 
 void ConsumeItem::consumeOne() {

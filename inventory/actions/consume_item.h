@@ -23,9 +23,7 @@ public:
     std::vector<ItemType> itemTypeOfSlot;
     // The mirror of this item object (hotbar and bag), or none.
     dw::Ref<dw::SceneObject> duplication;
-    // Set when the item object was given a mirror or is one, so that a link which died since
-    // (the other half was merged away, thrown out, deleted) tells from one never made.
-    bool mirrored = false;
+
 
     static inline dw::Ref<Tooltip> tooltip;
     static inline dw::Ref<EquipmentSystem> eS;

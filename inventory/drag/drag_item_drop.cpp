@@ -46,21 +46,18 @@ void refreshCounts(const dw::SceneObject* panel) {
     }
 }
 
-void destroyMirrorOf(const dw::SceneObject* itemObject) {
-    if (dw::SceneObject* mirror = mirrorOf(itemObject)) {
+void destroyMirrorOf(dw::SceneObject* itemObject) {
+    if (!itemObject) {
+        return;
+    }
+    dw::SceneObject* mirror = mirrorOf(itemObject);
+    inventory::unlinkMirror(*itemObject);
+    if (mirror) {
         dw::SceneObject* panel = inventory::panelOfItem(*mirror);
-        if (auto* link = mirror->getComponent<ConsumeItem>()) {
-            link->duplication = nullptr;
-            link->mirrored = false;
-        }
         inventory::removeItemObject(*mirror);
         if (Inventory* grid = inventory::gridOf(panel)) {
             grid->updateItemList();
         }
-    }
-    if (auto* link = itemObject ? itemObject->getComponent<ConsumeItem>() : nullptr) {
-        link->duplication = nullptr;
-        link->mirrored = false;
     }
 }
 

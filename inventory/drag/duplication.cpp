@@ -10,29 +10,47 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/world.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace inventory {
 namespace {
+
+struct Pair {
+    dw::Ref<dw::SceneObject> view;    // in the hotbar
+    dw::Ref<dw::SceneObject> mirror;  // in the bag
+};
+
+// Every live pair, of every world; a pair whose objects are gone is settled away.
+std::vector<Pair>& pairs() {
+    static std::vector<Pair> all;
+    return all;
+}
 
 bool inFlight(const dw::SceneObject& itemObject) {
     const DragItem* dragging = DragItem::inFlight();
     return dragging && &dragging->object() == &itemObject;
 }
 
-// The live object at the other end of a link, or nullptr.
-dw::SceneObject* linked(const ConsumeItem& link) {
-    dw::SceneObject* other = link.duplication.get();
-    return other && !other->isDestroyPending() ? other : nullptr;
+dw::SceneObject* live(const dw::Ref<dw::SceneObject>& ref) {
+    dw::SceneObject* object = ref.get();
+    return object && !object->isDestroyPending() ? object : nullptr;
 }
 
 bool lies(const dw::SceneObject& itemObject, const Inventory* panel) {
     return panel && panelOfItem(itemObject) == &panel->object();
 }
 
-void unlink(dw::SceneObject& itemObject) {
-    if (auto* link = itemObject.getComponent<ConsumeItem>()) {
+void clearLink(dw::SceneObject* itemObject) {
+    if (auto* link = itemObject ? itemObject->getComponent<ConsumeItem>() : nullptr) {
         link->duplication = nullptr;
-        link->mirrored = false;
     }
+}
+
+void forget(const dw::SceneObject& itemObject) {
+    std::erase_if(pairs(), [&](const Pair& pair) {
+        return pair.view.get() == &itemObject || pair.mirror.get() == &itemObject;
+    });
 }
 
 void refresh(Inventory* grid) {
@@ -44,7 +62,7 @@ void refresh(Inventory* grid) {
 
 // The half of a pair whose stock is elsewhere now leaves its panel.
 void dropHalf(dw::SceneObject& itemObject) {
-    unlink(itemObject);
+    clearLink(&itemObject);
     Inventory* grid = gridOf(panelOfItem(itemObject));
     removeItemObject(itemObject);
     refresh(grid);
@@ -59,24 +77,25 @@ dw::SceneObject* createDuplication(dw::SceneObject& itemObject) {
     if (!link || !stack || !bag) {
         return nullptr;
     }
-    if (dw::SceneObject* mirror = linked(*link); mirror && mirror != &itemObject) {
-        if (lies(*mirror, bag)) {
-            if (auto* holder = mirror->getComponent<ItemOnObject>()) {
+    if (dw::SceneObject* partner = live(link->duplication); partner && partner != &itemObject) {
+        if (lies(*partner, bag)) {
+            if (auto* holder = partner->getComponent<ItemOnObject>()) {
                 holder->item = stack;
             }
             bag->stackableSettings();
-            return mirror;
+            return partner;
         }
         // This item object came out of the bag onto the hotbar: the view it had there is not
         // wanted any more, and the bag gets a new mirror below.
-        if (Inventory* where = gridOf(panelOfItem(*mirror)); where && where->object().getComponent<Hotbar>()) {
-            dropHalf(*mirror);
+        forget(*partner);
+        if (Inventory* where = gridOf(panelOfItem(*partner)); where && where->object().getComponent<Hotbar>()) {
+            dropHalf(*partner);
         } else {
-            unlink(*mirror);
+            clearLink(partner);
         }
     }
+    forget(itemObject);
     link->duplication = nullptr;
-    link->mirrored = false;
     dw::SceneObject* mirror = bag->addItemToInventory(stack->itemID, stack->itemValue);
     if (!mirror) {
         dw::log::info("no free slot in '{}' to mirror {} x{}; it is kept in the hotbar and saved with the bag",
@@ -89,84 +108,81 @@ dw::SceneObject* createDuplication(dw::SceneObject& itemObject) {
     bag->updateItemList();
     bag->stackableSettings();
     link->duplication = mirror;
-    link->mirrored = true;
     if (auto* other = mirror->getComponent<ConsumeItem>()) {
         other->duplication = &itemObject;
-        other->mirrored = true;
         other->item = stack;
     }
+    pairs().push_back({&itemObject, mirror});
     return mirror;
 }
 
-bool hasBeenMirrored(const dw::SceneObject& itemObject) {
-    const auto* link = itemObject.getComponent<ConsumeItem>();
-    return link && link->mirrored;
+void unlinkMirror(dw::SceneObject& itemObject) {
+    if (auto* link = itemObject.getComponent<ConsumeItem>()) {
+        clearLink(link->duplication.get());
+        link->duplication = nullptr;
+    }
+    forget(itemObject);
 }
 
 bool isUnmirrored(const dw::SceneObject& hotbarItem, const Inventory* bag) {
-    const auto* link = hotbarItem.getComponent<ConsumeItem>();
-    const dw::SceneObject* mirror = link && link->mirrored ? linked(*link) : nullptr;
-    return !mirror || !(lies(*mirror, bag) || inFlight(*mirror));
+    for (const Pair& pair : pairs()) {
+        if (pair.view.get() != &hotbarItem) {
+            continue;
+        }
+        const dw::SceneObject* mirror = live(pair.mirror);
+        return !mirror || !(lies(*mirror, bag) || inFlight(*mirror));
+    }
+    return true;
 }
 
 void settleMirrors(Inventory& hotbar, Inventory* bag) {
-    for (dw::SceneObject* slot : hotbar.slots()) {
-        ItemOnObject* holder = Inventory::itemIn(*slot);
-        if (!holder || inFlight(holder->object())) {
+    std::vector<Pair>& all = pairs();
+    for (std::size_t i = 0; i < all.size();) {
+        const Pair pair = all[i];
+        dw::SceneObject* view = live(pair.view);
+        dw::SceneObject* mirror = live(pair.mirror);
+        if (!view && !mirror) {
+            all.erase(all.begin() + static_cast<std::ptrdiff_t>(i));
             continue;
         }
-        dw::SceneObject& view = holder->object();
-        auto* link = view.getComponent<ConsumeItem>();
-        if (!link || !link->mirrored) {
+        if ((view && &view->world() != &hotbar.world()) || (mirror && &mirror->world() != &hotbar.world()) ||
+            (view && inFlight(*view)) || (mirror && inFlight(*mirror))) {
+            ++i;
             continue;
         }
-        dw::SceneObject* mirror = linked(*link);
-        if (mirror && inFlight(*mirror)) {
-            continue;
-        }
-        if (mirror && lies(*mirror, bag)) {
-            if (auto* shown = mirror->getComponent<ItemOnObject>(); shown && shown->item != holder->item) {
-                shown->item = holder->item;
+        const bool viewShown = view && lies(*view, &hotbar);
+        const bool mirrorHeld = mirror && lies(*mirror, bag);
+        if (viewShown && mirrorHeld) {
+            // The same record in both, whatever a move handed either of them.
+            if (auto* shown = mirror->getComponent<ItemOnObject>()) {
+                if (const std::shared_ptr<Item> stack = stackOf(view); stack && shown->item != stack) {
+                    shown->item = stack;
+                }
             }
+            ++i;
             continue;
         }
-        if (mirror && lies(*mirror, &hotbar)) {
+        all.erase(all.begin() + static_cast<std::ptrdiff_t>(i));
+        if (viewShown && mirror && lies(*mirror, &hotbar)) {
             // Both halves on the hotbar, nothing in the bag: one view goes, the other is mirrored
             // again.
             dropHalf(*mirror);
-            createDuplication(view);
-        } else if (mirror) {
-            // The bag's half went into another panel and took the stock with it.
-            unlink(*mirror);
-            dropHalf(view);
+            createDuplication(*view);
+        } else if (viewShown) {
+            // The bag's half went into another panel with the stock, or was merged into another
+            // stack, deleted, dropped or used up: the view goes.
+            clearLink(mirror);
+            dropHalf(*view);
+        } else if (mirrorHeld) {
+            // The hotbar's half went into another panel (this bag included) with the stock, or
+            // was thrown into the world, merged into another stack, deleted or used up.
+            clearLink(view);
+            dropHalf(*mirror);
         } else {
-            // The bag's half was merged into another stack, deleted, dropped or used up.
-            dropHalf(view);
+            // Both moved on: each carries the stock where it is now, once.
+            clearLink(view);
+            clearLink(mirror);
         }
-    }
-    if (!bag) {
-        return;
-    }
-    for (dw::SceneObject* slot : bag->slots()) {
-        ItemOnObject* holder = Inventory::itemIn(*slot);
-        if (!holder || inFlight(holder->object())) {
-            continue;
-        }
-        dw::SceneObject& mirror = holder->object();
-        auto* link = mirror.getComponent<ConsumeItem>();
-        if (!link || !link->mirrored) {
-            continue;
-        }
-        dw::SceneObject* view = linked(*link);
-        if (view && (lies(*view, &hotbar) || inFlight(*view))) {
-            continue;
-        }
-        if (view) {
-            // The hotbar's half went into another panel (this bag included) with the stock.
-            unlink(*view);
-        }
-        // Or it was thrown into the world, merged into another stack, deleted or used up.
-        dropHalf(mirror);
     }
 }
 
