@@ -17,14 +17,6 @@ bool everySlotTaken(const Inventory& inventory) {
            static_cast<std::int64_t>(inventory.width) * inventory.height;
 }
 
-bool hasEmptySlot(const Inventory& inventory) {
-    for (dw::SceneObject* slot : inventory.slots()) {
-        if (slot->childCount() == 0) {
-            return true;
-        }
-    }
-    return false;
-}
 
 void showPickupImage(GameController& gc, std::string_view itemName) {
     dw::Ref<dw::SceneObject>* image = nullptr;
@@ -86,7 +78,7 @@ void GameController::CheckFreeSpace(std::int32_t id, std::int32_t amount) {
     }
     // The same test the add makes, plus a slot that is really empty: a stack paid away this
     // frame still holds its slot, and a test that passed must let the add place its result.
-    FreeSpaceFLag = !everySlotTaken(*inventory) && hasEmptySlot(*inventory);
+    FreeSpaceFLag = !everySlotTaken(*inventory) && inventory->hasEmptySlot();
     if (!FreeSpaceFLag) {
         InventoryFullDialoug();
     }

@@ -100,8 +100,10 @@ public:
     AddOutcome addWithMerge(std::int32_t itemID, std::int32_t amount);
     // Whether addWithMerge would place the amount.
     bool hasRoomFor(std::int32_t itemID, std::int32_t amount);
-    // Whether some slot holds no item object.
+    // Whether some slot holds no item object (and is not waiting for one being dragged).
     bool hasEmptySlot() const { return firstEmptySlot() != nullptr; }
+    // Whether a slot holds no item object and no dragged item is to come back to it.
+    static bool isFree(const dw::SceneObject& slot);
 
     // --- Reading ---
     void updateItemList();

@@ -2,6 +2,7 @@
 // producer of items goes through.
 #include "inventory/inventory.h"
 
+#include "inventory/drag/drag_item.h"
 #include "inventory/item_on_object.h"
 #include "inventory/storage_inventory.h"
 #include "platform/engine/log.h"
@@ -20,11 +21,18 @@ std::int32_t Inventory::allowedCount(const Item& entry, std::int32_t value) {
 dw::SceneObject* Inventory::firstEmptySlot(int ignoreSlot) const {
     const auto all = slots();
     for (std::size_t i = 0; i < all.size(); ++i) {
-        if (static_cast<int>(i) != ignoreSlot && all[i]->childCount() == 0) {
+        if (static_cast<int>(i) != ignoreSlot && isFree(*all[i])) {
             return all[i];
         }
     }
     return nullptr;
+}
+
+bool Inventory::isFree(const dw::SceneObject& slot) {
+    // A slot whose item is being dragged is still that item's: it goes back there if the drop
+    // finds nothing better.
+    const DragItem* dragging = DragItem::inFlight();
+    return slot.childCount() == 0 && !(dragging && dragging->oldSlot.get() == &slot);
 }
 
 dw::SceneObject* Inventory::placeStack(dw::SceneObject& slot, std::shared_ptr<Item> stack) {

@@ -142,18 +142,23 @@ std::vector<std::shared_ptr<Item>> Inventory::updateSlotAmount(std::int32_t newW
 
 void Inventory::sortItems() {
     const auto all = slots();
-    std::size_t empty = 0;
-    while (empty < all.size() && all[empty]->childCount() > 0) {
-        ++empty;
-    }
-    for (std::size_t i = empty + 1; i < all.size(); ++i) {
+    // Every slot before the next free one is taken (or waits for an item being dragged), and the
+    // slot an item just left is free: the item objects keep their order.
+    auto nextFree = [&](std::size_t from) {
+        while (from < all.size() && !isFree(*all[from])) {
+            ++from;
+        }
+        return from;
+    };
+    std::size_t free = nextFree(0);
+    for (std::size_t i = free + 1; i < all.size(); ++i) {
         if (all[i]->childCount() == 0) {
             continue;
         }
         dw::SceneObject* itemObject = all[i]->child(0);
-        itemObject->setParent(all[empty]);
+        itemObject->setParent(all[free]);
         itemObject->setLocalPosition(glm::vec3(0.0f));
-        ++empty;
+        free = nextFree(free + 1);
     }
 }
 

@@ -74,7 +74,7 @@ void ConsumeItem::onPointerPress(const dw::PointerEvent& data) {
         collectResult();
         return;
     }
-    use(false);
+    use();
 }
 
 void ConsumeItem::consumeIt() {
@@ -93,17 +93,17 @@ void ConsumeItem::consumeIt() {
     if (EquipmentSystem* equipment = eS.get()) {
         itemTypeOfSlot = equipment->itemTypeOfSlots;
     }
-    use(true);
+    use();
 }
 
-void ConsumeItem::use(bool raiseAfterMove) {
-    if (equipIntoEmptySlot(raiseAfterMove) || equipOverOccupiedSlot()) {
+void ConsumeItem::use() {
+    if (equipIntoEmptySlot() || equipOverOccupiedSlot()) {
         return;
     }
     consumeOne();
 }
 
-bool ConsumeItem::equipIntoEmptySlot(bool raiseAfterMove) {
+bool ConsumeItem::equipIntoEmptySlot() {
     EquipmentSystem* equipment = eS.get();
     Inventory* equipmentGrid = equipment ? inventory::gridOf(&equipment->object()) : nullptr;
     if (!equipmentGrid) {
@@ -116,17 +116,14 @@ bool ConsumeItem::equipIntoEmptySlot(bool raiseAfterMove) {
         if (itemTypeOfSlot[i] != item->itemType || slots[i]->childCount() != 0) {
             continue;
         }
+        // The piece is moved, and its hotbar mirror gone, before anyone hears of it: a backpack
+        // resizes the bag when put on, and must not be among the stacks that resize drops.
         dw::SceneObject* itemPanel = inventory::panelOfItem(object());
-        if (!raiseAfterMove) {
-            Inventory::ItemEquip.raise(item);
-        }
+        dropMirror();
         inventory::putInSlot(object(), *slots[i]);
         rebuild(&equipment->object());
         rebuild(itemPanel);
-        if (raiseAfterMove) {
-            Inventory::ItemEquip.raise(item);
-        }
-        dropMirror();
+        Inventory::ItemEquip.raise(item);
         return true;
     }
     return false;
@@ -147,16 +144,8 @@ bool ConsumeItem::equipOverOccupiedSlot() {
         }
         dw::SceneObject* oldObject = slots[i]->child(0);
         const std::shared_ptr<Item> oldItem = inventory::stackOf(oldObject);
-        if (item->itemType == ItemType::Kit_Weapon) {
-            Inventory::UnEquipItem.raise(oldItem);
-            Inventory::ItemEquip.raise(item);
-        } else {
-            Inventory::ItemEquip.raise(item);
-            // A backpack is only ever replaced by another, whose own equip sets the bag size.
-            if (item->itemType != ItemType::Backpack) {
-                Inventory::UnEquipItem.raise(oldItem);
-            }
-        }
+        // The two trade places first, and the events follow in their order: a backpack put on
+        // resizes the bag, which must find the pieces where they now are.
         dw::SceneObject* mySlot = object().parent();
         dw::SceneObject* itemPanel = inventory::panelOfItem(object());
         // The piece put on leaves its mirror first: that makes room for the one taken off.
@@ -168,6 +157,16 @@ bool ConsumeItem::equipOverOccupiedSlot() {
             inventory::createDuplication(*oldObject);
         }
         inventory::putInSlot(object(), *slots[i]);
+        if (item->itemType == ItemType::Kit_Weapon) {
+            Inventory::UnEquipItem.raise(oldItem);
+            Inventory::ItemEquip.raise(item);
+        } else {
+            Inventory::ItemEquip.raise(item);
+            // A backpack is only ever replaced by another, whose own equip sets the bag size.
+            if (item->itemType != ItemType::Backpack) {
+                Inventory::UnEquipItem.raise(oldItem);
+            }
+        }
         rebuild(&equipment->object());
         rebuild(itemPanel);
         return true;

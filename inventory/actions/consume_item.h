@@ -40,10 +40,10 @@ protected:
     void onStart() override;
 
 private:
-    // Equip into an empty or an occupied slot of the category, else consume. raiseAfterMove:
-    // the key path moves the item into an empty slot before announcing it.
-    void use(bool raiseAfterMove);
-    bool equipIntoEmptySlot(bool raiseAfterMove);
+    // Equip into an empty or an occupied slot of the category, else consume. The pieces move
+    // before the equip events are raised, on every path.
+    void use();
+    bool equipIntoEmptySlot();
     bool equipOverOccupiedSlot();
     void consumeOne();
     // The mirror of an item that leaves the hotbar for the equipment goes, unlinked.

@@ -22,6 +22,14 @@ constexpr float kThrowDistance = 2.0f;
 
 void DragItem::onStart() { findParts(); }
 
+const DragItem* DragItem::inFlight() {
+    const DragItem* dragging = s_inFlight.get();
+    if (!dragging || !dragging->draggedItemBox || dragging->object().parent() != dragging->draggedItemBox.get()) {
+        return nullptr;
+    }
+    return dragging;
+}
+
 void DragItem::findParts() {
     if (!rectTransform) {
         rectTransform = object().getComponent<dw::LayoutRect>();
@@ -127,9 +135,31 @@ void DragItem::dropIntoWorld(const std::shared_ptr<Item>& dragged, dw::SceneObje
 }
 
 void DragItem::returnToOldSlot() {
-    if (dw::SceneObject* slot = oldSlot.get()) {
-        inventory::putInSlot(object(), *slot);
+    dw::SceneObject* slot = oldSlot.get();
+    if (!slot) {
+        return;
     }
+    // A slot takes one item object: should the old one have been filled meanwhile, the item goes
+    // to another free slot of its panel, or to the ground, never on top of the other.
+    const bool taken = slot->childCount() > 0 && slot->child(0) != &object();
+    if (taken) {
+        Inventory* panel = inventory::gridOf(inventory::panelOfSlot(slot));
+        dw::SceneObject* other = nullptr;
+        for (dw::SceneObject* candidate : panel ? panel->slots() : std::vector<dw::SceneObject*>{}) {
+            if (candidate->childCount() == 0) {
+                other = candidate;
+                break;
+            }
+        }
+        if (other) {
+            slot = other;
+        } else if (dw::SceneObject* player = inventory::findPlayer(world());
+                   player && inventory::placeOnGround(inventory::stackOf(&object()), player->position())) {
+            inventory::removeItemObject(object());
+            return;
+        }
+    }
+    inventory::putInSlot(object(), *slot);
 }
 
 void DragItem::finish() {

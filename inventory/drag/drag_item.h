@@ -55,7 +55,7 @@ public:
     dw::SceneObject* createDuplication(dw::SceneObject& item);
 
     // The handler whose item is being dragged now (it is in the dragging layer), or nullptr.
-    static const DragItem* inFlight() { return s_inFlight.get(); }
+    static const DragItem* inFlight();
 
 protected:
     void onStart() override;

@@ -193,10 +193,12 @@ void DragItem::dropOnPlainPanel(Drop& drop) {
                 returnToOldSlot();
                 return;
             }
-            Inventory::UnEquipItem.raise(drop.D);
-            Inventory::ItemEquip.raise(drop.T);
+            // The two trade places before the events: a backpack put on resizes the bag, which
+            // must not find it still there.
             drop.swap();
             destroyMirrorOf(drop.targetItemObject);
+            Inventory::UnEquipItem.raise(drop.D);
+            Inventory::ItemEquip.raise(drop.T);
         } else {
             drop.swap();
         }
@@ -342,6 +344,9 @@ void DragItem::dropOnEquipment(Drop& drop) {
         return;
     }
     inventory::putInSlot(object(), *drop.target);
+    if (fromHotbar) {
+        destroyMirrorOf(drop.dragged);
+    }
     if (drop.oldPanel != drop.targetPanel) {
         Inventory::ItemEquip.raise(drop.D);
     }

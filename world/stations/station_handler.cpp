@@ -1,6 +1,7 @@
 #include "world/stations/station_handler.h"
 
 #include "gameplay/game_controller.h"
+#include "inventory/drag/item_objects.h"
 #include "inventory/inventory.h"
 #include "inventory/player/player_inventory.h"
 #include "persistence/slot_keys.h"
@@ -14,7 +15,6 @@
 #include <glm/geometric.hpp>
 
 #include <algorithm>
-#include <utility>
 
 using persistence::SlotKeys;
 
@@ -78,6 +78,10 @@ GameController* StationHandler::controller() const {
 }
 
 Inventory* StationHandler::bag() const {
+    // The bag in use now: the larger backpack replaces the one taken at start.
+    if (Inventory* inUse = inventory::playerBag(world())) {
+        return inUse;
+    }
     if (Inventory* inventory = _inventory.get()) {
         return inventory;
     }
@@ -162,13 +166,13 @@ dw::Routine StationHandler::CraftButtonFill() {
         if (m_fill < 1.0f) {
             continue;
         }
-        SlotKeys::remove(m_table.progressKey);
+        // The unit is out but not yet in the bag: it stays the station's (its progress key full,
+        // the station busy) until additem hands it over, so leaving the scene in that second
+        // does not lose it.
         setFill(0.0f);
         if (m_table.showsFire) {
             showChild(1, false);
         }
-        jobFlag() = true;
-        buttonFlag() = true;
         scheduleCall("additem", kOutputDelay, [this] { additem(); });
         co_return;
     }
@@ -191,11 +195,10 @@ void StationHandler::additem() {
     case Inventory::AddOutcome::UnknownItem:
         return;
     }
-    if (std::exchange(m_outputWaiting, false)) {
-        SlotKeys::remove(m_table.progressKey);
-        jobFlag() = true;
-        buttonFlag() = true;
-    }
+    m_fullBagSaid = false;
+    SlotKeys::remove(m_table.progressKey);
+    jobFlag() = true;
+    buttonFlag() = true;
     // Only what the player received counts towards the task.
     if (m_table.countsLeather && SlotKeys::getInt("Mission") == kLeatherMission) {
         const std::int32_t made = SlotKeys::getInt("AllCounter") + 1;
@@ -212,29 +215,12 @@ void StationHandler::additem() {
 }
 
 void StationHandler::keepOutput(GameController* gc) {
-    if (!m_outputWaiting && !jobFlag()) {
-        // A new job started in the second before the unit came out, and owns the progress key
-        // now: the unit waits on the ground by the station instead.
-        std::shared_ptr<Item> unit = itemDatabase ? itemDatabase->getItemByID(m_table.outputID) : nullptr;
-        if (unit && gc) {
-            unit->itemValue = 1;
-            gc->placeOnGround(std::move(unit), object().position());
-        }
-        if (gc) {
-            gc->InventoryFullDialoug();
-        }
-        return;
-    }
-    if (!m_outputWaiting && gc) {
+    if (!m_fullBagSaid && gc) {
         gc->InventoryFullDialoug();
     }
-    // The unit waits in the station until the bag has room: the station stays busy, and a full
-    // bar under the progress key hands it out at the next scene start if the scene ends first.
-    m_outputWaiting = true;
-    jobFlag() = false;
-    buttonFlag() = false;
-    setFill(1.0f);
-    SlotKeys::setFloat(m_table.progressKey, 1.0f);
+    m_fullBagSaid = true;
+    // The unit waits in the station until the bag has room; the full progress key hands it out at
+    // the next scene start if the scene ends first.
     scheduleCall("additem", kOutputRetry, [this] { additem(); });
 }
 

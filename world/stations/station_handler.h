@@ -28,7 +28,7 @@ struct StationTable {
     };
     std::vector<Input> inputs;
     std::int32_t outputID = 0;
-    const char* progressKey = "";         // slot key (float) that exists exactly while a job runs
+    const char* progressKey = "";         // slot key (float): exists while a job runs or its unit waits
     std::size_t buttonChild = 0;          // the station's button under the object tagged "PickupButton"
     bool showsFire = false;               // child 1 of the station burns while a job runs
     float saveDelay = 1.0f;               // seconds from the start of a job to saving the bag
@@ -68,9 +68,10 @@ public:
     void CookedItem();
     // One frame of progress after another until the bar is full.
     dw::Routine CraftButtonFill();
-    // Hands out the product. With the bag full the unit is kept, not lost: the station holds it
-    // (busy, its bar full) and tries again every kOutputRetry seconds, across scene starts too;
-    // only a unit the player received counts towards the leather task.
+    // Hands out the product. Until it is in the bag the unit stays the station's: the station
+    // stays busy and its progress key full, so a scene left meanwhile hands it out at the next
+    // start; with the bag full it tries again every kOutputRetry seconds. Only a unit the player
+    // received counts towards the leather task.
     void additem();
     // Rebuilds and stores the bag after the inputs left it.
     void SaveDataAfterDel();
@@ -102,6 +103,6 @@ private:
 
     StationTable m_table;
     float m_fill = 0.0f;
-    bool m_outputWaiting = false;
+    bool m_fullBagSaid = false;
     dw::ScopedSubscription m_buttonClick;
 };

@@ -7,6 +7,7 @@
 #include "inventory/player/player_inventory.h"
 #include "inventory/storage/storage_inventory.h"
 #include "platform/engine/log.h"
+#include "world/stations/tanning_rack_handler.h"
 
 using persistence::SlotKeys;
 
@@ -261,6 +262,30 @@ TEST_F(InventoryFaults, ADamagedBagIsReportedAndKeptAsideOnce) {
     for (const auto& entry : std::filesystem::directory_iterator(dataDir() / "recovered")) kept += entry.is_regular_file();
     EXPECT_EQ(kept, 1u);
     EXPECT_EQ(units(bag(), "Wood"), 3);
+}
+
+// After the bag upgrade a station's unit goes into the large bag, not the small one no save
+// keeps.
+TEST_F(InventoryFaults, AStationsUnitAfterTheBagUpgradeGoesIntoTheLargeBag) {
+    start([] {
+        SlotKeys::setString("Tanningrack", "Done");
+        SlotKeys::setString("DataInventory", savedList({saved(41, 1), saved(kWood, 3)}));
+    });
+    gc().BagPackIncrease();
+    run(1.0f);
+    ASSERT_EQ(&bag().object(), canvasChild("Panel - Inventory Large"));
+    dw::SceneObject* rack = gc().TanningRack.get();
+    ASSERT_TRUE(rack);
+    walkTo(rack->position() + glm::vec3(1.0f, 0.0f, 0.0f));
+    auto* station = rack->getComponent<TanningRackHandler>();
+    ASSERT_TRUE(station && station->PickupButton && station->PickupButton->activeInHierarchy());
+    click(*station->PickupButton);
+    run(1000.0f / 60.0f + 1.2f);
+    EXPECT_EQ(units(bag(), "Leather"), 1);
+    EXPECT_EQ(units(smallBag(), "Leather"), 0);
+    restart();
+    run(0.6f);
+    EXPECT_EQ(units(bag(), "Leather"), 1);
 }
 
 // A stack put on the ground is a thing in the world, and only one bag can have it.

@@ -214,3 +214,21 @@ TEST_F(InteractionTest, AMergeOntoAHotbarStackKeepsItsMirrorInStep) {
     EXPECT_EQ(firstSlots(*hud.hotbar, 1), "Log 7");
     EXPECT_EQ(firstSlots(*hud.bag, 2), "Log 7, -");
 }
+
+// While a stack is being dragged its slot is still its own: a stack given meanwhile (a station's
+// unit, a pickup) goes elsewhere, and the dragged one comes back to a slot of its own.
+TEST_F(InteractionTest, AStackGivenDuringADragDoesNotTakeTheDraggedStacksSlot) {
+    hud.bag->openInventory();
+    fill(*hud.bag, "Log 6, Stone 2");
+    world().step();
+    const glm::vec2 from = at(*itemAt(*hud.bag, 0));
+    pointer().pointerDown(from);
+    pointer().pointerMove(from + glm::vec2(40.0f, 0.0f));
+    world().step();
+    ASSERT_EQ(itemAt(*hud.bag, 0), nullptr) << "the stack is in the hand";
+    ASSERT_EQ(hud.bag->addWithMerge(45, 3), Inventory::AddOutcome::Placed);
+    pointer().pointerUp(from);
+    world().step();
+    EXPECT_EQ(firstSlots(*hud.bag, 3), "Log 6, Stone 2, Wood 3");
+    for (dw::SceneObject* s : hud.bag->slots()) EXPECT_LE(s->childCount(), 1u) << "slot " << s->name();
+}

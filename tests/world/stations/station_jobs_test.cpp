@@ -79,20 +79,24 @@ TEST_F(StationTest, BarFillsOneThousandthPerFrameAndThenHandsOutOneUnit) {
         EXPECT_FLOAT_EQ(stored(c.key), handler.progress()) << "stored after every frame";
 
         int more = 0;
-        while (hasKey(c.key) && more < 2000) {
+        while (stored(c.key) < 1.0f && more < 2000) {
             world().step();
             ++more;
         }
         EXPECT_NEAR(250 + more, 1000, 2) << "about a thousand frames in all";
         EXPECT_FLOAT_EQ(bar.fillAmount(), 0.0f);
-        EXPECT_TRUE(c.rack ? TanningRackHandler::flag && TanningRackHandler::Buttonflag
-                           : FireCampHandler::flag && FireCampHandler::Buttonflag);
         if (!c.rack) {
             EXPECT_FALSE(s.campfire->child(1)->activeSelf()) << "the fire goes out";
         }
         EXPECT_EQ(bagContents(), "-, -, -, -, -") << "the product comes a second later";
+        // Until then the unit is the station's: busy, and kept under its key should the scene end.
+        EXPECT_TRUE(hasKey(c.key));
+        EXPECT_FALSE(c.rack ? TanningRackHandler::flag : FireCampHandler::flag);
 
         seconds(1.05f);
+        EXPECT_FALSE(hasKey(c.key));
+        EXPECT_TRUE(c.rack ? TanningRackHandler::flag && TanningRackHandler::Buttonflag
+                           : FireCampHandler::flag && FireCampHandler::Buttonflag);
         EXPECT_EQ(bagContents(), c.product);
         EXPECT_EQ(shownMessages(c.rack ? *s.rackMessages : *s.fireMessages), c.message);
         EXPECT_TRUE(saved(c.rack ? "Leather" : "CookedMeat")) << savedBag();
@@ -144,7 +148,7 @@ TEST_F(StationTest, InterruptedJobResumesAtTheNextSceneStartWithItsInputsGone) {
     EXPECT_EQ(bagContents(), "-, -, -, -, -") << "the inputs stay consumed";
 
     int more = 0;
-    while (hasKey("MeatTimer") && more < 2000) {
+    while (stored("MeatTimer") < 1.0f && more < 2000) {
         world().step();
         ++more;
     }
@@ -251,6 +255,21 @@ TEST_F(StationTest, FullBagAtTheEndKeepsTheProductOut) {
         }
         EXPECT_EQ(shownMessages(*s.rackMessages), c.full ? "" : "5") << "no word of leather that was not given";
     }
+}
+
+// The second between the full bar and the unit in the bag: a scene left then hands the unit out
+// at the next start instead of losing it.
+TEST_F(StationTest, AUnitNotYetHandedOverComesOutAtTheNextSceneStart) {
+    loadAndSettle();
+    give(kRawhide, 1);
+    press(true);
+    while (stored("LeatherTimer") < 1.0f) world().step();
+    seconds(0.5f);
+    ASSERT_EQ(bagContents(), "-, -, -, -, -");
+    load();  // the scene is left and entered again
+    seconds(2.5f);
+    EXPECT_EQ(bagContents(), "Leather 1, -, -, -, -");
+    EXPECT_FALSE(hasKey("LeatherTimer"));
 }
 
 // A full bag when the unit comes out: the station keeps it, busy, tries again until there is
