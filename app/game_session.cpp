@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/frame_end_saving.h"
+#include "app/save_notice.h"
 #include "app/scene_registry.h"
 #include "ads/ads_settings.h"
 #include "frontend/sound_manager.h"
@@ -19,6 +21,7 @@
 #include "platform/prefs/data_dir.h"
 #include "platform/prefs/preference_store.h"
 #include "platform/render/headless_renderer.h"
+#include "frontend/key_bindings_file.h"
 #include "platform/scripting/script_runner.h"
 #include "platform/services/platform_services.h"
 
@@ -139,6 +142,13 @@ int runHeadlessLoop(dw::World& world, const GameOptions& options, const std::fun
 
 int runGame(const GameOptions& options, const std::function<bool()>& stopRequested) {
     dw::log::setLevel(options.logLevel);
+    // A game started from a menu has no terminal: its lines go to a file as well. A run given its
+    // own data folder (tests, scripts) keeps its log there, away from the player's.
+    const std::filesystem::path logFolder =
+        options.dataDir ? std::filesystem::path(*options.dataDir) / "log" : dw::log::defaultFolder();
+    if (const std::string why = dw::log::openFile(logFolder); !why.empty()) {
+        dw::log::warn("the log goes to the terminal only: {}", why);
+    }
 
     std::unique_ptr<InstalledStore> store;
     std::filesystem::path dataDir;
@@ -156,9 +166,22 @@ int runGame(const GameOptions& options, const std::function<bool()>& stopRequest
     if (options.mission) dw::prefs().setInt(persistence::slotKey("Mission"), *options.mission);
 
     dw::World world(options.seed);
+    if (std::error_code error; std::filesystem::is_directory(world.resources().root(), error)) {
+        dw::log::info("assets are read from {}", world.resources().root().string());
+    } else {
+        dw::log::error("no asset folder at {}: an installed game keeps it in share/driftwood beside its bin folder; "
+                       "DRIFTWOOD_ASSETS names another",
+                       world.resources().root().string());
+    }
     InstalledServices services(world, serviceOptions(options, dataDir));
-    world.addFrameEndHook([] { dw::prefs().commitFrame(); });
+    FrameEndSaving saving(world);
+    world.addFrameEndHook([&saving] { saving.atFrameEnd(); });
+    installSaveProblemNotice(world);
     registerScenes(world.scenes());
+    // The player's own controls (kept with the data of a run given its own folder, else in the
+    // user's settings folder) and the pad's way through the menus.
+    frontend::useSettingsFolder(frontend::settingsFolder(options.dataDir ? std::optional(dataDir) : std::nullopt));
+    frontend::installPlayerControls(world);
 
     dw::HeadlessRenderer headlessRenderer;
     installGameServices(world);
@@ -178,6 +201,7 @@ int runGame(const GameOptions& options, const std::function<bool()>& stopRequest
         desktop::DesktopOptions window;
         if (options.frames) window.frames = *options.frames;
         window.screenshot = options.screenshot;
+        window.onBackground = [&saving] { saving.noteBackgrounded(); };
         return desktop::runWindowed(world, window, stopRequested);
     }
 #else

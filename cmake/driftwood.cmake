@@ -2,7 +2,7 @@
 
 # Warnings for our own targets only; system headers stay out of it.
 function(dw_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  target_compile_options(${target} PRIVATE -Wall -Wextra $<$<BOOL:${DRIFTWOOD_WERROR}>:-Werror>)
   # A file in a unity batch counts as included, so g++ reports each of its anonymous-namespace
   # types used by a class of wider linkage (a test fixture, a pimpl) as if it were in a header.
   target_compile_options(${target} PRIVATE
@@ -69,6 +69,7 @@ endfunction()
 function(dw_library name)
   cmake_parse_arguments(ARG "OWN_PCH" "" "SOURCES;DEPS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
+  set_property(GLOBAL APPEND PROPERTY DW_LIBRARIES ${name})
   target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}")
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} glm::glm nlohmann_json::nlohmann_json spdlog::spdlog)
   dw_warnings(${name})
@@ -98,7 +99,7 @@ function(dw_test name)
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
     PROPERTIES
-      ENVIRONMENT "DRIFTWOOD_ASSETS=${PROJECT_SOURCE_DIR}/assets;XDG_DATA_HOME=${CMAKE_BINARY_DIR}/test-data-home"
+      ENVIRONMENT "DRIFTWOOD_ASSETS=${PROJECT_SOURCE_DIR}/assets;XDG_DATA_HOME=${CMAKE_BINARY_DIR}/test-data-home;XDG_STATE_HOME=${CMAKE_BINARY_DIR}/test-state-home"
       TIMEOUT 300)
 endfunction()
 
@@ -109,4 +110,23 @@ function(dw_bench name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark)
   target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}")
   dw_warnings(${name})
+endfunction()
+
+# One line per library, "<name> <folder> <linked library>...", for the layer check.
+function(dw_write_library_links file)
+  get_property(libraries GLOBAL PROPERTY DW_LIBRARIES)
+  set(text "")
+  foreach(library ${libraries})
+    get_target_property(folder ${library} SOURCE_DIR)
+    file(RELATIVE_PATH folder "${PROJECT_SOURCE_DIR}" "${folder}")
+    get_target_property(links ${library} LINK_LIBRARIES)
+    set(linked "")
+    foreach(link ${links})
+      if(TARGET ${link})
+        string(APPEND linked " ${link}")
+      endif()
+    endforeach()
+    string(APPEND text "${library} ${folder}${linked}\n")
+  endforeach()
+  file(WRITE "${file}" "${text}")
 endfunction()

@@ -32,6 +32,8 @@ struct DesktopOptions {
     bool followFullScreenRequests = true;
     // Interface drawing after the world, in this order, every frame.
     std::vector<std::function<void(UiPainter&)>> interfaceLayers;
+    // Called when the window loses the focus or is minimised: the player may not come back.
+    std::function<void()> onBackground;
 };
 
 // True when a window can be opened (a display server answers).

@@ -12,6 +12,7 @@
 #include "desktop/screenshot.h"
 #include "desktop/sdl_input.h"
 #include "desktop/window.h"
+#include "desktop/window_icon.h"
 #include "platform/engine/headless_runner.h"
 #include "platform/engine/log.h"
 #include "platform/audio/audio_backend.h"
@@ -30,6 +31,13 @@ int runHeadlessInstead(dw::World& world, const DesktopOptions& options, const st
     }
     while (!world.quitRequested() && !(stopRequested && stopRequested())) dw::runHeadless(world, 1);
     return 0;
+}
+
+bool goesToTheBackground(const SDL_Event& event) {
+    if (event.type == SDL_APP_WILLENTERBACKGROUND) return true;
+    if (event.type != SDL_WINDOWEVENT) return false;
+    const auto what = event.window.event;
+    return what == SDL_WINDOWEVENT_FOCUS_LOST || what == SDL_WINDOWEVENT_MINIMIZED || what == SDL_WINDOWEVENT_HIDDEN;
 }
 
 } // namespace
@@ -64,6 +72,11 @@ void WindowSession::Parts::start() {
         error = window.error();
         return;
     }
+    if (const auto icon = world.resources().filePath("AppIcon")) {
+        if (const std::string why = setWindowIcon(window.handle(), *icon); !why.empty()) {
+            dw::log::warn("the window keeps the system's icon: {}", why);
+        }
+    }
     // Start-up code that reads the screen (the resolution scaler) must see the window, not the
     // headless default, even before the first frame is drawn.
     dw::ScreenResolution::instance().setScreenSize(window.drawableSize());
@@ -96,7 +109,10 @@ bool WindowSession::Parts::advance(float dt) {
     bool open = true;
     input->beginFrame();
     SDL_Event event;
-    while (SDL_PollEvent(&event)) open = input->handle(event) && open;
+    while (SDL_PollEvent(&event)) {
+        open = input->handle(event) && open;
+        if (options.onBackground && goesToTheBackground(event)) options.onBackground();
+    }
     world.step(dt);
     // The screen stays awake only while the game asks for it.
     if (world.display().neverSleep == (SDL_IsScreenSaverEnabled() == SDL_TRUE)) {

@@ -25,6 +25,7 @@ class Slider;
 class Text;
 namespace fps {
 class CameraRig;
+class Creature;
 class PlayerVitals;
 class Weapon;
 class WeaponSwitcher;
@@ -127,7 +128,7 @@ public:
     dw::Ref<dw::SceneObject> TaskDlg;
     dw::Ref<dw::Image> HelpImage;
     dw::Ref<dw::Text> HelpText;
-    std::vector<dw::Ref<dw::Button>> CraftItems_Button;  // in gate order (craftButtonOrder)
+    std::vector<dw::Ref<dw::Button>> CraftItems_Button;  // in gate order (RecipeBook::buttonOrder)
 
     // --- Tools: scene references and state ---
     bool axeflag = false;
@@ -297,6 +298,9 @@ public:
     // mission, meat (and rawhide from the larger animals), and the wear of the knife or bow
     // in hand. The kit reports each animal once.
     void animalKilled(std::string_view animalName);
+    // An aim-assisted shot at an animal with the weapon in hand: within the weapon's reach and
+    // pace it lands as any blow of that weapon, through the hunting rule. True when it killed.
+    bool aimedShot(dw::fps::Creature& target);
 
     // --- Crafting ---
     // Removes the amounts of the named items, stacks emptied front to back in slot order.
@@ -390,16 +394,17 @@ private:
     // would otherwise skip a mission.
     bool m_taskDone = false;
     MissionGoals m_goals;
+    // The apple and coconut tasks each complete once per visit (both may in the same bag pass).
+    bool m_applesDone = false;
+    bool m_checkedContent = false;  // the missions' recipe needs were held against the recipes
+    bool m_coconutsDone = false;
     dw::RoutineId m_craftFill = 0;  // the running fill animation, 0 when none
+    double m_nextAimedShot = 0.0;   // game time before which an aimed shot waits for the weapon
     dw::ScopedSubscription m_weaponSelected;
     dw::ScopedSubscription m_creatureKilled;
 };
 
 namespace gameplay {
-
-// The animal whose kills the mission counts ("Rabbit", "Stag", ...), or "" for a mission that
-// hunts nothing.
-std::string_view huntedAnimal(std::int32_t mission);
 
 // Puts the class-wide values of the controller back to their program-start state; tests call it
 // between cases.

@@ -3,6 +3,7 @@
 
 #include "frontend/sound_manager.h"
 #include "gameplay/game_controller_constants.h"
+#include "gameplay/game_controller_crafting_recipes.h"
 #include "gameplay/mission_table.h"
 #include "persistence/main_menu_slot.h"
 #include "persistence/slot_keys.h"
@@ -30,7 +31,14 @@ void GameController::TasklistHandler() {
         }
     }
     const std::int32_t mission = SlotKeys::getInt("Mission");
-    const gameplay::MissionEntry* entry = gameplay::missionEntry(mission);
+    const gameplay::MissionTable& table = gameplay::missionTable(world());
+    if (!m_checkedContent) {
+        m_checkedContent = true;
+        for (const std::string& fault : gameplay::missionRecipeFaults(table, gameplay::recipeBook(world()))) {
+            dw::log::error("{}; that mission cannot be finished", fault);
+        }
+    }
+    const gameplay::MissionEntry* entry = table.entry(mission);
     if (!entry) {
         return;
     }
@@ -55,6 +63,13 @@ void GameController::craftitemActiveButton(std::int32_t count) {
 }
 
 void GameController::mission2handlefunc() {
+    // Two apple stacks in one bag pass the test one after the other; the second would complete
+    // the next mission unplayed.
+    if (m_applesDone) {
+        dw::log::info("GameController: the apple task of this visit is already done; ignoring another completion");
+        return;
+    }
+    m_applesDone = true;
     AppleCount = 0;
     listitem = {"Apple"};
     listitemamount = {10};
@@ -71,6 +86,11 @@ void GameController::mission2handlefunc() {
 }
 
 void GameController::mission3handlefunc() {
+    if (m_coconutsDone) {
+        dw::log::info("GameController: the coconut task of this visit is already done; ignoring another completion");
+        return;
+    }
+    m_coconutsDone = true;
     coconucount = 0;
     listitem = {"Coconut"};
     listitemamount = {4};

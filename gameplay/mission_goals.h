@@ -8,9 +8,9 @@
 
 class GameController;
 
-// The goals of the missions that ask for things carried in the bag: 10 apples and 4 coconuts
-// (missions 2 and 3), 20 apples (7), 5 leather (18), 5 screws (25). They are looked at whenever
-// the bag's stacks change, whatever changed them (a pickup, the crafting grid, a station).
+// The goals of the missions that ask for a stack carried in the bag (the mission table's "stack"
+// goals: 10 apples, 4 coconuts, 20 apples, 5 leather, 5 screws). They are looked at whenever the
+// bag's stacks change, whatever changed them (a pickup, the crafting grid, a station).
 //
 // Each stack is tested on its own: three stacks of 8 apples never make 20. A counter keeps its
 // value after a test passed and goes back to 0 only when one fails, so a goal met once is met
@@ -21,8 +21,4 @@ public:
 
     std::int32_t applecount = 0;
     std::int32_t coconutcount = 0;
-
-private:
-    bool m_applesDone = false;
-    bool m_coconutsDone = false;
 };

@@ -4,6 +4,7 @@
 #include "persistence/json_helper.h"
 #include "persistence/slot_keys.h"
 #include "platform/engine/log.h"
+#include "platform/json/document.h"
 #include "platform/json/json_serializer.h"
 #include "platform/prefs/preference_store.h"
 
@@ -15,8 +16,10 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <set>
 #include <system_error>
 
 namespace {
@@ -49,43 +52,6 @@ bool syncFolder(const std::filesystem::path& folder) {
         dw::log::error("cannot sync the folder {}: {}", folder.string(), std::strerror(syncError));
     }
     return synced;
-}
-
-// How deeply arrays and objects nest in text, counted without parsing it, so that no parser or
-// printer is handed a value that would take it deeper than the stack allows.
-int nestingDepth(std::string_view text) {
-    int depth = 0;
-    int deepest = 0;
-    bool inString = false;
-    bool escaped = false;
-    for (const char c : text) {
-        if (inString) {
-            if (escaped) {
-                escaped = false;
-            } else if (c == '\\') {
-                escaped = true;
-            } else if (c == '"') {
-                inString = false;
-            }
-            continue;
-        }
-        switch (c) {
-        case '"':
-            inString = true;
-            break;
-        case '[':
-        case '{':
-            deepest = std::max(deepest, ++depth);
-            break;
-        case ']':
-        case '}':
-            --depth;
-            break;
-        default:
-            break;
-        }
-    }
-    return deepest;
 }
 
 // Beyond this many full stacks a count is kept whole in one record, which no slot takes: the
@@ -133,17 +99,28 @@ struct Salvage {
 
 Salvage salvage(std::string_view text) {
     Salvage result;
-    const nlohmann::json document = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
-    if (document.is_discarded()) {
+    // Bounded: a stack nested too deep is left out of the document and named, never printed.
+    dw::Result<dw::json::Document> parsed = dw::json::parseDocument(text);
+    if (!parsed) {
         result.problems.emplace_back("not valid JSON");
         return result;
     }
+    const nlohmann::json& document = parsed->value;
     if (!document.is_object() || !document.contains("Items") || !document["Items"].is_array()) {
         result.problems.emplace_back("not an object with an \"Items\" list");
         return result;
     }
+    std::set<std::size_t> tooDeep;
+    for (const std::string& path : parsed->cut) {
+        std::size_t index = 0;
+        const bool inStack = std::sscanf(path.c_str(), "Items[%zu]", &index) == 1;
+        if (inStack) tooDeep.insert(index);
+        result.problems.push_back((inStack ? "Items[" + std::to_string(index) + "]" : std::string("a value")) +
+                                  ": nested deeper than " + std::to_string(dw::json::kMaxDepth) + " levels");
+    }
     const nlohmann::json& items = document["Items"];
     for (std::size_t i = 0; i < items.size(); ++i) {
+        if (tooDeep.contains(i)) continue;
         dw::Result<Item> item = dw::json::fromJson<Item>(items[i].dump());
         if (!item) {
             result.problems.push_back("Items[" + std::to_string(i) + "]: " + item.error().message);
@@ -161,9 +138,7 @@ std::string SavedStacks::write(const std::vector<std::shared_ptr<Item>>& stacks)
 std::vector<std::shared_ptr<Item>> SavedStacks::read(std::string_view key, std::string_view text,
                                                      const ItemDataBaseList* database, bool* intact) {
     Salvage found;
-    if (nestingDepth(text) > kMaxDepth) {
-        found.problems.push_back("nested more than " + std::to_string(kMaxDepth) + " deep");
-    } else if (auto whole = JsonHelper::FromJson<std::shared_ptr<Item>>(text); whole) {
+    if (auto whole = JsonHelper::FromJson<std::shared_ptr<Item>>(text); whole) {
         // A value this game wrote reads in one pass; only damaged text needs the lenient one.
         found.stacks = std::move(*whole);
     } else {

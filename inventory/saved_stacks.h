@@ -16,16 +16,14 @@
 // key, what was wrong and what was kept.
 class SavedStacks {
 public:
-    // A saved value nested deeper than this is damaged: no saved list of stacks comes near it.
-    static constexpr int kMaxDepth = 32;
-
     // Compact JSON of the stacks, in order.
     static std::string write(const std::vector<std::shared_ptr<Item>>& stacks);
 
-    // The stacks of a stored value, in saved order. Not JSON, nested too deep, or not an object
+    // The stacks of a stored value, in saved order. Not JSON, or not an object
     // with an "Items" list: nothing. Otherwise every element that is a well-formed item of at
     // least one unit whose id the database knows (when a database is given); the others are left
-    // out. Whenever anything is left out, the raw text is kept aside and the error logged. A
+    // out (a stack nested deeper than the JSON reader goes is damaged too). Whenever anything is
+    // left out, the raw text is kept aside and the error logged. A
     // count above what one stack of the item holds now is kept whole, as full stacks and the
     // rest, and said so. intact (when given) is false when the value is not as this game writes
     // it, so that it is written again once read.

@@ -1,8 +1,11 @@
 // The preference store against its targets: a set visible at once (<= 1 us); the frame-end commit
-// of 10 changed keys over 100,000 frames with background checkpoints running (median <= 100 us,
-// p99 <= 200 us, max <= 1 ms); a flush; and, for comparison, the same 10 changes saved the way a
+// of 10 changed keys over 100,000 frames with background checkpoints running: none over 1 ms and
+// p99 <= 100 us, a commit that meets the checkpointer's lock giving up within 0.2 ms (its changes
+// go with the next frame end, nothing lost: "unsaved" is what is left after the last frame end
+// and is committed at close); a flush; and, for comparison, the same 10 changes saved the way a
 // plain settings file is (rewrite 100 keys to a temporary file, fsync, rename): the commit should
-// be at least 10 times cheaper.
+// be at least 10 times cheaper. Timings on a shared machine carry its load: run it on a quiet
+// one, or pinned (taskset -c 2,3), to see the store's own figures.
 // g++ 12 at -O2 reports impossible overlaps inside std::string's own copies (GCC bug 105651).
 #pragma GCC diagnostic ignored "-Wrestrict"
 
@@ -88,6 +91,15 @@ void applyToStore(dw::PreferenceStore& store, const std::string& key, int i, int
     }
 }
 
+struct CommitRun {
+    std::string name;
+    Spread all;
+    double writtenP99 = 0;
+    long overOneMs = 0;
+    std::uint64_t deferred = 0;
+    std::uint64_t lockWaits = 0;
+};
+std::vector<CommitRun> g_commitRuns;
 Spread g_commitSpread;
 Spread g_baselineSpread;
 
@@ -121,10 +133,12 @@ void BM_SetStringVisibleAtOnce(benchmark::State& state) {
 BENCHMARK(BM_SetStringVisibleAtOnce);
 
 // Args: the checkpoint interval in ms and the length of a frame in us. The game commits 60 frames
-// per 1 s checkpoint; 15 ms over 250 us frames keeps exactly that ratio, so the log grows as much
-// between checkpoints as in play, only 66 times faster (and each log restart's sync has 250 us of
-// frame to hide in instead of 16.7 ms). 1000 ms with back-to-back commits is the unrealistic worst
-// case: tens of thousands of commits pile up in the log between two checkpoints.
+// per 1 s checkpoint; 15 ms over 250 us frames and 60 ms over 1 ms frames keep exactly that ratio,
+// so the log grows as much between checkpoints as in play, only 66 and 16 times faster. A
+// checkpoint holds commits back for its few milliseconds of syncs, so the shorter the frames, the
+// more frame ends it spans ("deferred"); in play, with 16.7 ms frames, it is rarely more than one.
+// 1000 ms with back-to-back commits is the unrealistic worst case: tens of thousands of commits
+// pile up in the log between two checkpoints.
 void BM_FrameCommit(benchmark::State& state) {
     constexpr int kFrames = 100000;
     ScratchDir dir("commit");
@@ -135,16 +149,19 @@ void BM_FrameCommit(benchmark::State& state) {
     std::vector<double> micros;
     micros.reserve(kFrames);
     double maxWithoutWait = 0; // commits that did not meet the checkpointer's lock
+    std::vector<double> written; // frame ends that wrote, leaving out those held back
     for (auto _ : state) {
         const auto frameLength = std::chrono::microseconds(state.range(1));
         auto frameStart = Clock::now();
         for (int frame = 0; frame < kFrames; ++frame) {
             tenChanges(frame, keys, [&](auto&... a) { applyToStore(*store, a...); });
             const std::uint64_t waitsBefore = store->lockWaits();
+            const std::uint64_t deferredBefore = store->deferredCommits();
             const auto start = Clock::now();
             store->commitFrame();
             const auto end = Clock::now();
             micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+            if (store->deferredCommits() == deferredBefore) written.push_back(micros.back());
             if (store->lockWaits() == waitsBefore) {
                 maxWithoutWait = std::max(maxWithoutWait, micros.back());
             }
@@ -156,19 +173,28 @@ void BM_FrameCommit(benchmark::State& state) {
         }
     }
     const Spread spread = spreadOf(micros);
-    if (state.range(1) > 0) g_commitSpread = spread;
-    state.counters["over_1ms"] = static_cast<double>(std::count_if(micros.begin(), micros.end(), [](double us) { return us > 1000; }));
+    if (state.range(0) == 15) g_commitSpread = spread;
+    const long overOneMs = std::count_if(micros.begin(), micros.end(), [](double us) { return us > 1000; });
+    state.counters["over_1ms"] = static_cast<double>(overOneMs);
     report(state, spread);
     const auto stats = store->checkpointStats();
     state.counters["checkpoints"] = static_cast<double>(stats.checkpoints);
     state.counters["log_restarts"] = static_cast<double>(stats.logRestarts);
     state.counters["lock_waits"] = static_cast<double>(store->lockWaits());
     state.counters["max_us_no_wait"] = maxWithoutWait;
+    state.counters["deferred"] = static_cast<double>(store->deferredCommits());
+    const Spread writes = written.empty() ? Spread{} : spreadOf(written);
+    state.counters["written_p99_us"] = writes.p99;
+    state.counters["written_median_us"] = writes.median;
     state.counters["unsaved"] = store->hasUnsavedChanges() ? 1 : 0;
+    g_commitRuns.push_back({std::to_string(state.range(0)) + " ms checkpoints, " +
+                                (state.range(1) > 0 ? std::to_string(state.range(1)) + " us frames" : std::string("back to back")),
+                            spread, writes.p99, overOneMs, store->deferredCommits(), store->lockWaits()});
 }
 BENCHMARK(BM_FrameCommit)
     ->ArgNames({"checkpoint_ms", "frame_us"})
     ->Args({15, 250})
+    ->Args({60, 1000})
     ->Args({1000, 0})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
@@ -228,6 +254,15 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    if (!g_commitRuns.empty()) {
+        std::printf("\nframe-end commits of 10 keys, 100,000 frames (target: none over 1 ms, p99 <= 100 us):\n");
+        for (const CommitRun& run : g_commitRuns) {
+            std::printf("  %-36s over 1 ms %ld, p99 %.1f us (of commits that wrote %.1f us), max %.1f us; "
+                        "%llu held to the next frame end, %llu met the lock\n",
+                        run.name.c_str(), run.overOneMs, run.all.p99, run.writtenP99, run.all.max,
+                        static_cast<unsigned long long>(run.deferred), static_cast<unsigned long long>(run.lockWaits));
+        }
+    }
     if (g_commitSpread.median > 0 && g_baselineSpread.median > 0) {
         std::printf("\nframe-end commit of 10 keys (60 commits per checkpoint): median %.1f us, p99 %.1f us, max %.1f us\n",
                     g_commitSpread.median, g_commitSpread.p99, g_commitSpread.max);

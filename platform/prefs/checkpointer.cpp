@@ -2,10 +2,14 @@
 
 #include "platform/prefs/store_file.h"
 
+#include "platform/engine/log.h"
+
 #include <sqlite3.h>
-#include <spdlog/spdlog.h>
 
 #include <string>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace dw {
 
@@ -22,7 +26,7 @@ std::unique_ptr<Checkpointer> Checkpointer::start(const std::filesystem::path& p
     const int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     SqliteConnection db(raw);
     if (rc != SQLITE_OK) {
-        spdlog::error("prefs: cannot open a second connection to {} for checkpoints: {}", path.string(),
+        log::error("prefs: cannot open a second connection to {} for checkpoints: {}", path.string(),
                       raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc));
         return nullptr;
     }
@@ -32,11 +36,12 @@ std::unique_ptr<Checkpointer> Checkpointer::start(const std::filesystem::path& p
     execute(raw, "PRAGMA synchronous = NORMAL");
     sqlite3_wal_autocheckpoint(raw, 0);
     sqlite3_busy_timeout(raw, 1000);
-    return std::unique_ptr<Checkpointer>(new Checkpointer(std::move(db), interval, commits));
+    return std::unique_ptr<Checkpointer>(new Checkpointer(std::move(db), path.string() + "-wal", interval, commits));
 }
 
-Checkpointer::Checkpointer(SqliteConnection db, std::chrono::milliseconds interval, const std::atomic<std::uint64_t>& commits)
-    : m_db(std::move(db)), m_interval(interval), m_commits(commits), m_thread([this] { run(); }) {}
+Checkpointer::Checkpointer(SqliteConnection db, std::filesystem::path log, std::chrono::milliseconds interval,
+                           const std::atomic<std::uint64_t>& commits)
+    : m_db(std::move(db)), m_log(std::move(log)), m_interval(interval), m_commits(commits), m_thread([this] { run(); }) {}
 
 Checkpointer::~Checkpointer() {
     {
@@ -53,6 +58,12 @@ bool Checkpointer::makeDurable() {
     m_wake.notify_all();
     m_served.wait(lock, [&] { return m_flushesServed >= ticket; });
     return m_lastFlushOk;
+}
+
+void Checkpointer::waitUntilCommitsAllowed() const {
+    while (holdsCommits()) {
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
 }
 
 Checkpointer::Stats Checkpointer::stats() const {
@@ -85,6 +96,7 @@ void Checkpointer::run() {
             restartLog();
             m_restartDue = false;
         }
+        m_holdCommits.store(false, std::memory_order_release);
         lock.lock();
         if (!forFlush) {
             due += m_interval;
@@ -104,6 +116,10 @@ bool Checkpointer::checkpoint(bool forFlush) {
     if (!forFlush) {
         commits = waitForFrameEnd(commits);
     }
+    // The checkpoint's first step syncs the log. Done here, before commits are held, it leaves
+    // the checkpoint itself little to wait for.
+    syncLog();
+    m_holdCommits.store(true, std::memory_order_release);
     // A flush waits for everything (the game is blocked in flush, so nothing competes); the
     // periodic checkpoint takes what it can without ever making the game's commit wait, unless
     // commits have kept it from finishing for so long that the log is growing out of bounds.
@@ -126,7 +142,7 @@ bool Checkpointer::checkpoint(bool forFlush) {
         ++m_stats.checkpoints;
     }
     if (m_failing) {
-        spdlog::info("prefs: checkpoints work again");
+        log::info("prefs: checkpoints work again");
         m_failing = false;
     }
     if (complete) {
@@ -173,13 +189,21 @@ void Checkpointer::restartLog() {
     ++m_stats.logRestarts;
 }
 
+void Checkpointer::syncLog() const {
+    const int fd = ::open(m_log.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fdatasync(fd);
+        ::close(fd);
+    }
+}
+
 void Checkpointer::noteFailure(const char* what, int rc) {
     {
         std::lock_guard lock(m_mutex);
         ++m_stats.failures;
     }
     if (!m_failing) {
-        spdlog::error("prefs: background {} failed: {} ({}); retrying every interval", what, sqlite3_errmsg(m_db.get()),
+        log::error("prefs: background {} failed: {} ({}); retrying every interval", what, sqlite3_errmsg(m_db.get()),
                       sqlite3_errstr(rc));
         m_failing = true;
     }

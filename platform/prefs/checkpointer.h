@@ -39,21 +39,33 @@ public:
 
     Stats stats() const;
 
+    // True from the start of a checkpoint until the log has been started over. A commit in that
+    // window would start the log over itself and sync inside the frame: the game commits at its
+    // next frame end instead.
+    bool holdsCommits() const { return m_holdCommits.load(std::memory_order_acquire); }
+    // Waits, for a flush or the closing commit, until commits are no longer held.
+    void waitUntilCommitsAllowed() const;
+
 private:
-    Checkpointer(SqliteConnection db, std::chrono::milliseconds interval, const std::atomic<std::uint64_t>& commits);
+    Checkpointer(SqliteConnection db, std::filesystem::path log, std::chrono::milliseconds interval,
+                 const std::atomic<std::uint64_t>& commits);
     void run();
     bool checkpoint(bool forFlush);
     std::uint64_t waitForFrameEnd(std::uint64_t seen);
     void restartLog();
+    void syncLog() const;
     void noteFailure(const char* what, int rc);
 
     SqliteConnection m_db;
+    const std::filesystem::path m_log; // the -wal file
     const std::chrono::milliseconds m_interval;
     const std::atomic<std::uint64_t>& m_commits;
     std::uint64_t m_checkpointedCommits = 0; // thread only
     bool m_failing = false;                  // thread only
     bool m_restartDue = false;               // thread only
     int m_lastLogFrames = 0;                 // thread only: log left over by the last checkpoint
+
+    std::atomic<bool> m_holdCommits{false};
 
     mutable std::mutex m_mutex;
     std::condition_variable m_wake;

@@ -43,6 +43,13 @@ void PreferenceMap::markCommitted() {
     m_clearedAll = false;
 }
 
+void PreferenceMap::markAllChanged() {
+    m_clearedAll = true;
+    for (const auto& [key, value] : m_values) {
+        m_changed.insert(key);
+    }
+}
+
 void PreferenceMap::markChanged(std::string_view key) {
     if (m_changed.find(key) == m_changed.end()) {
         m_changed.emplace(key);

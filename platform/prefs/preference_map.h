@@ -36,6 +36,8 @@ public:
     const std::set<std::string, std::less<>>& changedKeys() const { return m_changed; }
     // Called once the changes are safely in storage.
     void markCommitted();
+    // Makes the next commit replace everything stored with the whole map.
+    void markAllChanged();
 
     const Values& values() const { return m_values; }
 

@@ -4,7 +4,7 @@
 #include "platform/prefs/memory_preference_store.h"
 #include "platform/prefs/sqlite_preference_store.h"
 
-#include <spdlog/spdlog.h>
+#include "platform/engine/log.h"
 
 #include <cassert>
 #include <system_error>
@@ -28,18 +28,7 @@ bool g_runningFrameWriters = false;
 } // namespace
 
 std::unique_ptr<PreferenceStore> PreferenceStore::openFile(const std::filesystem::path& dataDir) {
-    std::error_code ec;
-    std::filesystem::create_directories(dataDir, ec);
-    if (ec) {
-        spdlog::error("prefs: cannot create the data folder {} ({}); settings and progress will not be saved this session",
-                      dataDir.string(), ec.message());
-        return openInMemory();
-    }
-    if (auto store = SqlitePreferenceStore::open(dataDir / "prefs.sqlite3")) {
-        return store;
-    }
-    // The reason is already logged; the game still runs, it just cannot keep anything.
-    return openInMemory();
+    return SqlitePreferenceStore::open(dataDir / "prefs.sqlite3");
 }
 
 std::unique_ptr<PreferenceStore> PreferenceStore::openInMemory() {
@@ -60,8 +49,8 @@ PreferenceStore& prefs() {
         static MemoryPreferenceStore fallback;
         static bool reported = false;
         if (!reported) {
-            spdlog::error("prefs: prefs() was called with no store installed; using a store in memory, so nothing is "
-                          "saved. Install one with setActivePreferenceStore() at start-up");
+            log::error("prefs: prefs() was called with no store installed; using a store in memory, so nothing is "
+                       "saved. Install one with setActivePreferenceStore() at start-up");
             reported = true;
         }
         return fallback;

@@ -20,6 +20,9 @@ public:
 
     // Opens <dataDir>/prefs.sqlite3, creating the folder and the file if missing. A file that is
     // not a valid store is renamed to prefs.sqlite3.corrupt-<timestamp> and a fresh store starts.
+    // A file that cannot be opened for another reason (a full disk, a read-only file or folder, a
+    // lock) is left alone: the store then keeps everything in memory, tries the file again now and
+    // then, and says so through savingProblem().
     static std::unique_ptr<PreferenceStore> openFile(const std::filesystem::path& dataDir);
     // A store that lives only as long as the object: for tests and tools.
     static std::unique_ptr<PreferenceStore> openInMemory();
@@ -43,6 +46,10 @@ public:
     virtual void commitFrame() = 0;
     // Commits and makes durable before returning.
     virtual void flush() = 0;
+
+    // Empty while changes reach storage; otherwise why they do not, in a few plain words for the
+    // player ("the disk is full"). A store in memory has nothing to report: it never meant to save.
+    virtual std::string savingProblem() const { return {}; }
 };
 
 // The store the game reads and writes. The program (or a test fixture) installs it; game code

@@ -1,15 +1,21 @@
 #include "platform/prefs/store_file.h"
 
-#include <sqlite3.h>
-#include <spdlog/spdlog.h>
+#include "platform/engine/log.h"
 
+#include <sqlite3.h>
+
+#include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <ctime>
-#include <fstream>
 #include <limits>
 #include <optional>
 #include <system_error>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
 
 namespace dw {
 
@@ -22,8 +28,28 @@ enum class OpenOutcome { Opened, NotAStore, CannotOpen };
 
 struct Attempt {
     OpenOutcome outcome = OpenOutcome::CannotOpen;
+    // NotAStore: what is wrong with the file. CannotOpen: the problem in plain words.
     std::string reason;
+    std::string detail;
+    bool valuesLoaded = false;
 };
+
+Attempt notAStore(std::string reason) {
+    return {OpenOutcome::NotAStore, std::move(reason), {}, false};
+}
+
+// Sorts the failure of the SQLite call that just ran on db: only SQLite's own verdict that the
+// bytes are not a database, or are damaged, makes the file "not a store". Everything else (a full
+// disk, a read-only folder, a lock, a missing permission) says nothing about the file.
+Attempt failureOf(sqlite3* db, const fs::path& path, const char* whatFailed) {
+    const int rc = sqlite3_extended_errcode(db);
+    const std::string message = sqlite3_errmsg(db);
+    const int primary = rc & 0xff;
+    if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT) {
+        return notAStore(std::string(whatFailed) + " (" + message + ")");
+    }
+    return {OpenOutcome::CannotOpen, describeStoreFailure(path, rc, sqlite3_system_errno(db), message), message, false};
+}
 
 std::optional<PreferenceValue> rowValue(sqlite3_stmt* row) {
     const int kind = sqlite3_column_int(row, 1);
@@ -56,12 +82,11 @@ std::optional<PreferenceValue> rowValue(sqlite3_stmt* row) {
     }
 }
 
-bool loadRows(sqlite3* db, PreferenceMap& values, std::string& reason) {
+Attempt loadRows(sqlite3* db, const fs::path& path, PreferenceMap& values) {
     std::string error;
     SqliteStatement select = prepareStatement(db, "SELECT key, kind, value FROM prefs", error);
     if (!select) {
-        reason = "its table cannot be read: " + error;
-        return false;
+        return failureOf(db, path, "its table cannot be read");
     }
     int rc = SQLITE_ROW;
     while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
@@ -69,16 +94,14 @@ bool loadRows(sqlite3* db, PreferenceMap& values, std::string& reason) {
         std::string keyText(key, static_cast<std::size_t>(sqlite3_column_bytes(select.get(), 0)));
         std::optional<PreferenceValue> value = rowValue(select.get());
         if (!value) {
-            reason = "the row for \"" + keyText + "\" holds a value of the wrong type";
-            return false;
+            return notAStore("the row for \"" + keyText + "\" holds a value of the wrong type");
         }
         values.load(std::move(keyText), std::move(*value));
     }
     if (rc != SQLITE_DONE) {
-        reason = std::string("its rows cannot be read: ") + sqlite3_errmsg(db);
-        return false;
+        return failureOf(db, path, "its rows cannot be read");
     }
-    return true;
+    return {OpenOutcome::Opened, {}, {}, true};
 }
 
 int pragmaInt(sqlite3* db, const char* sql, bool& ok) {
@@ -86,90 +109,214 @@ int pragmaInt(sqlite3* db, const char* sql, bool& ok) {
     return ok ? std::atoi(text.c_str()) : 0;
 }
 
-bool createSchema(sqlite3* db, std::string& reason) {
+std::optional<Attempt> createSchema(sqlite3* db, const fs::path& path) {
     const std::string sql = std::string("BEGIN IMMEDIATE; ") + kPrefsTableSql + "; PRAGMA application_id = " +
                             std::to_string(kPrefsApplicationId) + "; PRAGMA user_version = " +
                             std::to_string(kPrefsSchemaVersion) + "; COMMIT;";
     if (execute(db, sql.c_str()) != SQLITE_OK) {
-        reason = std::string("cannot create the store's table: ") + sqlite3_errmsg(db);
+        Attempt failed = failureOf(db, path, "its table cannot be created");
         execute(db, "ROLLBACK");
-        return false;
+        return failed;
     }
-    return true;
+    return std::nullopt;
 }
 
-// Checks that db is a sound store of ours (or an empty file, which becomes one).
-Attempt validate(sqlite3* db, PreferenceMap& values) {
+// Switching to WAL rewrites the header, so it waits until the file is known to be ours.
+std::optional<Attempt> switchToWal(sqlite3* db, const fs::path& path) {
+    bool ok = false;
+    const std::string mode = queryText(db, "PRAGMA journal_mode = WAL", ok);
+    if (!ok) {
+        return failureOf(db, path, "it cannot be switched to write-ahead logging");
+    }
+    if (mode != "wal") {
+        return Attempt{OpenOutcome::CannotOpen, "it cannot be switched to write-ahead logging", "the journal mode stays " + mode, false};
+    }
+    return std::nullopt;
+}
+
+// A file that opens and reads may still refuse writes (a read-only -shm beside it, a full disk):
+// one small write now finds out, rather than the first frame's commit. It is the write the
+// checkpointer uses to restart the log.
+std::optional<Attempt> probeWrite(sqlite3* db, const fs::path& path) {
+    const std::string sql = "PRAGMA user_version = " + std::to_string(kPrefsSchemaVersion);
+    if (execute(db, sql.c_str()) != SQLITE_OK) {
+        return failureOf(db, path, "it cannot be written");
+    }
+    return std::nullopt;
+}
+
+enum class Access { Write, ReadOnly };
+
+// Checks that db is a sound store of ours and loads its rows. With Access::Write an empty file
+// becomes a store; with Access::ReadOnly nothing is written.
+Attempt validate(sqlite3* db, const fs::path& path, PreferenceMap& values, Access access) {
     bool ok = false;
     const std::string check = queryText(db, "PRAGMA quick_check", ok);
     if (!ok) {
-        return {OpenOutcome::NotAStore, std::string("it is not an SQLite database (") + sqlite3_errmsg(db) + ")"};
+        return failureOf(db, path, "it is not an SQLite database");
     }
     if (check != "ok") {
-        return {OpenOutcome::NotAStore, "it fails the integrity check: " + check};
+        return notAStore("it fails the integrity check: " + check);
     }
     const int objects = pragmaInt(db, "SELECT count(*) FROM sqlite_schema", ok);
     const int applicationId = ok ? pragmaInt(db, "PRAGMA application_id", ok) : 0;
     const int version = ok ? pragmaInt(db, "PRAGMA user_version", ok) : 0;
     if (!ok) {
-        return {OpenOutcome::NotAStore, std::string("its header cannot be read: ") + sqlite3_errmsg(db)};
+        return failureOf(db, path, "its header cannot be read");
     }
     const bool empty = objects == 0 && applicationId == 0 && version == 0;
     if (!empty) {
         const std::string tableSql = queryText(db, "SELECT sql FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'", ok);
         if (applicationId != kPrefsApplicationId || version != kPrefsSchemaVersion || tableSql != kPrefsTableSql) {
-            return {OpenOutcome::NotAStore, "it is another kind of database or a different version of the store"};
+            return notAStore("it is another kind of database or a different version of the store");
         }
     }
-
-    // Switching to WAL rewrites the header, so it waits until the file is known to be ours.
-    // The mode sticks to the file; a read-only file simply stays in its mode and fails writes.
-    execute(db, "PRAGMA journal_mode = WAL");
-    std::string reason;
-    if (empty && !createSchema(db, reason)) {
-        return {OpenOutcome::CannotOpen, reason};
+    if (access == Access::Write) {
+        if (auto failed = switchToWal(db, path)) return *failed;
+        if (empty) {
+            if (auto failed = createSchema(db, path)) return *failed;
+        }
+    } else if (empty) {
+        return {OpenOutcome::Opened, {}, {}, true};
     }
     PreferenceMap loaded;
-    if (!loadRows(db, loaded, reason)) {
-        return {OpenOutcome::NotAStore, reason};
+    Attempt rows = loadRows(db, path, loaded);
+    if (rows.outcome != OpenOutcome::Opened) {
+        return rows;
     }
     values = std::move(loaded);
-    return {OpenOutcome::Opened, {}};
+    if (access == Access::Write && !empty) {
+        if (auto failed = probeWrite(db, path)) {
+            failed->valuesLoaded = true;
+            return *failed;
+        }
+    }
+    return rows;
 }
 
+enum class Header { Absent, Sqlite, NotSqlite, Unreadable };
+
 // SQLite itself would delete the -wal beside a main file too short to hold a page, so anything
-// that is plainly not an SQLite file is caught before SQLite sees it.
-bool looksLikeSqlite(const fs::path& path) {
-    std::error_code ec;
-    if (!fs::exists(path, ec) || fs::file_size(path, ec) == 0) {
-        return true; // nothing there yet: SQLite starts a fresh file
+// that is plainly not an SQLite file is caught before SQLite sees it. A file that cannot be read
+// at all says nothing about what it holds.
+Header readHeader(const fs::path& path, int& error) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        error = errno;
+        return error == ENOENT ? Header::Absent : Header::Unreadable;
     }
     static constexpr char kMagic[] = "SQLite format 3";
     char header[sizeof kMagic] = {};
-    std::ifstream in(path, std::ios::binary);
-    in.read(header, sizeof header);
-    return in.gcount() == sizeof header && std::memcmp(header, kMagic, sizeof kMagic) == 0;
+    std::size_t got = 0;
+    while (got < sizeof header) {
+        const ssize_t n = ::pread(fd, header + got, sizeof header - got, static_cast<off_t>(got));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            error = errno;
+            ::close(fd);
+            return Header::Unreadable;
+        }
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    if (got == 0) {
+        return Header::Absent; // an empty file: SQLite starts a fresh store in it
+    }
+    return got == sizeof header && std::memcmp(header, kMagic, sizeof kMagic) == 0 ? Header::Sqlite : Header::NotSqlite;
 }
 
-SqliteConnection tryOpen(const fs::path& path, PreferenceMap& values, Attempt& attempt) {
-    if (!looksLikeSqlite(path)) {
-        attempt = {OpenOutcome::NotAStore, "it is not an SQLite database"};
-        return nullptr;
+Attempt tryOpen(const fs::path& path, PreferenceMap& values, std::chrono::milliseconds lockWait, SqliteConnection& opened) {
+    int error = 0;
+    switch (readHeader(path, error)) {
+    case Header::NotSqlite:
+        return notAStore("it is not an SQLite database");
+    case Header::Unreadable:
+        return {OpenOutcome::CannotOpen, describeStoreFailure(path, SQLITE_CANTOPEN, error, std::strerror(error)),
+                std::strerror(error), false};
+    case Header::Absent:
+    case Header::Sqlite:
+        break;
+    }
+    if (::access(path.c_str(), W_OK) != 0 && errno != ENOENT) {
+        // SQLite would open it read-only and fail only at the first write.
+        const int error = errno;
+        return {OpenOutcome::CannotOpen, describeStoreFailure(path, SQLITE_READONLY, error, std::strerror(error)),
+                std::strerror(error), false};
     }
     sqlite3* raw = nullptr;
     const int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     SqliteConnection db(raw);
     if (rc != SQLITE_OK) {
-        attempt = {OpenOutcome::CannotOpen, raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc)};
-        return nullptr;
+        const std::string message = raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
+        return {OpenOutcome::CannotOpen, describeStoreFailure(path, rc, raw ? sqlite3_system_errno(raw) : 0, message), message, false};
     }
     sqlite3_extended_result_codes(raw, 1);
-    sqlite3_busy_timeout(raw, 2000);
-    attempt = validate(raw, values);
-    if (attempt.outcome != OpenOutcome::Opened) {
-        return nullptr;
+    sqlite3_busy_timeout(raw, static_cast<int>(lockWait.count()));
+    Attempt attempt = validate(raw, path, values, Access::Write);
+    if (attempt.outcome == OpenOutcome::Opened) {
+        opened = std::move(db);
     }
-    return db;
+    return attempt;
+}
+
+std::string fileUri(const fs::path& path) {
+    std::string uri = "file:";
+    for (const char c : path.string()) {
+        if (c == '%' || c == '?' || c == '#') {
+            static constexpr char kHex[] = "0123456789ABCDEF";
+            uri += '%';
+            uri += kHex[(static_cast<unsigned char>(c) >> 4) & 0xf];
+            uri += kHex[static_cast<unsigned char>(c) & 0xf];
+        } else {
+            uri += c;
+        }
+    }
+    return uri;
+}
+
+bool logIsEmpty(const fs::path& path) {
+    std::error_code ec;
+    const fs::path wal = path.string() + "-wal";
+    return !fs::exists(wal, ec) || fs::file_size(wal, ec) == 0;
+}
+
+// Reads the values of a file that cannot be opened for writing, without writing anything to it:
+// ignoring locks and the shared-memory index when there is no log to miss (which leaves no -shm
+// file behind, made read-only like a read-only store); read-only; or with the log's index kept in
+// this process's own memory, which needs no -shm file (the way in when the disk has no room).
+bool readValuesOnly(const fs::path& path, PreferenceMap& values) {
+    struct Way {
+        std::string uri;
+        int flags;
+        bool privateIndex;
+    };
+    const std::string uri = fileUri(path);
+    std::vector<Way> ways;
+    if (logIsEmpty(path)) {
+        ways.push_back({uri + "?immutable=1", SQLITE_OPEN_READONLY, false});
+    }
+    ways.push_back({uri + "?mode=ro", SQLITE_OPEN_READONLY, false});
+    ways.push_back({uri, SQLITE_OPEN_READWRITE, true});
+    for (const Way& way : ways) {
+        sqlite3* raw = nullptr;
+        const int rc = sqlite3_open_v2(way.uri.c_str(), &raw, way.flags | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
+        SqliteConnection db(raw);
+        if (rc != SQLITE_OK) continue;
+        sqlite3_extended_result_codes(raw, 1);
+        sqlite3_busy_timeout(raw, 100);
+        if (way.privateIndex) {
+            sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+            execute(raw, "PRAGMA query_only = 1");
+            execute(raw, "PRAGMA locking_mode = EXCLUSIVE");
+        }
+        PreferenceMap loaded;
+        if (validate(raw, path, loaded, Access::ReadOnly).outcome == OpenOutcome::Opened) {
+            values = std::move(loaded);
+            return true;
+        }
+    }
+    return false;
 }
 
 std::string timestamp() {
@@ -181,7 +328,66 @@ std::string timestamp() {
     return text;
 }
 
+bool writable(const fs::path& path, int& error) {
+    if (::access(path.c_str(), W_OK) == 0) return true;
+    error = errno;
+    return false;
+}
+
+// The file, its folder or a file beside it may not be written: say which.
+std::string accessProblem(const fs::path& path, int systemError) {
+    if (systemError == EROFS) {
+        return "the disk is read-only";
+    }
+    std::error_code ec;
+    int error = 0;
+    if (fs::exists(path, ec) && ::access(path.c_str(), R_OK) != 0) {
+        return "the file may not be read (permission denied)";
+    }
+    if (fs::exists(path, ec) && !writable(path, error)) {
+        return error == EROFS ? "the disk is read-only" : "the file is read-only";
+    }
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    if (!writable(folder, error)) {
+        if (error == EROFS) return "the disk is read-only";
+        return error == ENOENT ? "its folder is missing" : "its folder is read-only";
+    }
+    for (const char* companion : {"-wal", "-shm"}) {
+        const fs::path beside = path.string() + companion;
+        if (fs::exists(beside, ec) && !writable(beside, error)) {
+            return "the file " + beside.filename().string() + " beside it is read-only";
+        }
+    }
+    return "permission denied";
+}
+
+// SQLite does not always keep the errno of a failed write; the file system itself can tell.
+bool noRoomLeft(const fs::path& path) {
+    struct statvfs space {};
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    return ::statvfs(folder.c_str(), &space) == 0 && space.f_bavail == 0;
+}
+
 } // namespace
+
+std::string describeStoreFailure(const fs::path& path, int rc, int systemError, const std::string& sqliteMessage) {
+    const int primary = rc & 0xff;
+    if (primary == SQLITE_FULL || systemError == ENOSPC || systemError == EDQUOT || systemError == EFBIG ||
+        (primary == SQLITE_IOERR && noRoomLeft(path))) {
+        return "the disk is full";
+    }
+    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) {
+        return "another program has it locked (is the game running twice?)";
+    }
+    if (primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN || primary == SQLITE_PERM || primary == SQLITE_AUTH ||
+        systemError == EACCES || systemError == EPERM || systemError == EROFS) {
+        return accessProblem(path, systemError);
+    }
+    if (primary == SQLITE_NOMEM) {
+        return "the computer is out of memory";
+    }
+    return sqliteMessage.empty() ? std::string(sqlite3_errstr(rc)) : sqliteMessage;
+}
 
 fs::path moveStoreAside(const fs::path& path, std::string& error) {
     // Two bad files within one second must not overwrite each other's evidence.
@@ -203,38 +409,53 @@ fs::path moveStoreAside(const fs::path& path, std::string& error) {
             if (ec) {
                 // The main file has moved, so a fresh store still starts; the log line tells whoever
                 // looks at the folder that the leftover companion belonged to the bad file.
-                spdlog::error("prefs: could not move {} aside: {}", from.string(), ec.message());
+                log::error("prefs: could not move {} aside: {}", from.string(), ec.message());
             }
         }
     }
     return target;
 }
 
-SqliteConnection openStoreFile(const fs::path& path, PreferenceMap& values) {
-    Attempt attempt;
-    SqliteConnection db = tryOpen(path, values, attempt);
-    if (db) {
-        return db;
+StoreOpening openStoreFile(const fs::path& path, PreferenceMap& values, std::chrono::milliseconds lockWait) {
+    std::error_code ec;
+    const fs::path folder = path.parent_path();
+    if (!folder.empty() && !fs::is_directory(folder, ec)) {
+        fs::create_directories(folder, ec);
+        if (ec) {
+            StoreOpening noFolder;
+            const int error = ec.value();
+            noFolder.problem = error == ENOSPC || error == EDQUOT ? "the disk is full"
+                               : error == EROFS                   ? "the disk is read-only"
+                                                                  : "its folder cannot be created";
+            noFolder.detail = folder.string() + ": " + ec.message();
+            return noFolder;
+        }
     }
+    SqliteConnection db;
+    Attempt attempt = tryOpen(path, values, lockWait, db);
     if (attempt.outcome == OpenOutcome::NotAStore) {
         std::string error;
         const fs::path movedTo = moveStoreAside(path, error);
         if (movedTo.empty()) {
-            spdlog::error("prefs: {} is not a valid preference store ({}) and could not be moved aside ({}); "
-                          "settings and progress will not be saved this session",
-                          path.string(), attempt.reason, error);
-            return nullptr;
+            StoreOpening stuck;
+            stuck.problem = "it is damaged and cannot be moved aside";
+            stuck.detail = attempt.reason + "; " + error;
+            return stuck;
         }
-        spdlog::error("prefs: {} is not a valid preference store ({}); moved it to {} and started a fresh store",
-                      path.string(), attempt.reason, movedTo.string());
-        db = tryOpen(path, values, attempt);
-        if (db) {
-            return db;
-        }
+        log::error("prefs: {} is not a valid preference store ({}); moved it to {} and started a fresh store", path.string(),
+                   attempt.reason, movedTo.string());
+        attempt = tryOpen(path, values, lockWait, db);
     }
-    spdlog::error("prefs: cannot open the preference store {} ({}); settings and progress will not be saved this session",
-                  path.string(), attempt.reason);
-    return nullptr;
+    StoreOpening opening;
+    if (attempt.outcome == OpenOutcome::Opened) {
+        opening.db = std::move(db);
+        opening.valuesLoaded = true;
+        return opening;
+    }
+    opening.problem = attempt.outcome == OpenOutcome::NotAStore ? "it is damaged" : attempt.reason;
+    opening.detail = attempt.outcome == OpenOutcome::NotAStore ? attempt.reason : attempt.detail;
+    opening.valuesLoaded = attempt.valuesLoaded || (attempt.outcome == OpenOutcome::CannotOpen && readValuesOnly(path, values));
+    return opening;
 }
 
 } // namespace dw

@@ -3,6 +3,7 @@
 #include "platform/prefs/preference_map.h"
 #include "platform/prefs/sqlite_handle.h"
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -18,15 +19,36 @@ inline constexpr const char* kPrefsTableSql =
 inline constexpr int kPrefsApplicationId = 0x44575046;
 inline constexpr int kPrefsSchemaVersion = 1;
 
+// What came of opening the store file.
+struct StoreOpening {
+    // Open for writing; null when the file cannot be written now.
+    SqliteConnection db;
+    // True when values hold the file's rows (always, when db is set). A file that cannot be
+    // written may still be read; when it cannot even be read, the values stay empty.
+    bool valuesLoaded = false;
+    // Why the file cannot be written, in a few plain words ("the disk is full"); empty with db.
+    std::string problem;
+    // What SQLite or the system said, for the log.
+    std::string detail;
+};
+
 // Opens the store file at path with its rows loaded into values (which must be empty): an existing
-// valid store, a fresh one if the file is missing, or, when the file is not a valid store, a fresh
-// one after the old file and its -wal/-shm companions were renamed to <name>.corrupt-<timestamp>
-// (one error line says so). Returns null, after one error line, only when no store can be opened
-// in that place at all.
-SqliteConnection openStoreFile(const std::filesystem::path& path, PreferenceMap& values);
+// valid store, a fresh one if the file is missing, or, when the file is not a store (its header or
+// the integrity check says so), a fresh one after the old file and its -wal/-shm companions were
+// renamed to <name>.corrupt-<timestamp> (one error line says so). A file that cannot be opened for
+// any other reason (no space, read-only, locked, permissions) is left exactly as it is: the
+// opening then has no connection and names the problem, and the values are read from it where
+// that is still possible. lockWait is how long to wait for another program's lock. Nothing is
+// logged for that case: the caller decides how often to say it.
+StoreOpening openStoreFile(const std::filesystem::path& path, PreferenceMap& values, std::chrono::milliseconds lockWait);
 
 // Renames path and its -wal/-shm companions to <name>.corrupt-<timestamp>. Returns the new name of
 // the main file, or an empty path (with error set) when it could not be moved.
 std::filesystem::path moveStoreAside(const std::filesystem::path& path, std::string& error);
+
+// A failed SQLite call on the store in plain words: "the disk is full", "the file is read-only",
+// "its folder is read-only", "another program has it locked", "permission denied", or SQLite's
+// own message. rc is the extended result code, systemError the errno SQLite saw.
+std::string describeStoreFailure(const std::filesystem::path& path, int rc, int systemError, const std::string& sqliteMessage);
 
 } // namespace dw

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "desktop/font_finder.h"
 #include "desktop/glyph_atlas.h"
 #include "desktop/text_layout.h"
 
@@ -7,7 +8,7 @@ namespace desktop {
 namespace {
 
 const GlyphAtlas& atlas() {
-    static const GlyphAtlas a(DRIFTWOOD_FONT_FILE);
+    static const GlyphAtlas a(findFontFile(kUiFontFamily, false));
     return a;
 }
 

@@ -70,24 +70,29 @@ TEST_F(SavedValueFaults, AValueStoredAsANumberIsKeptAsItsTextAndSaidSo) {
     EXPECT_NE(errors[0].find(kept[0].string()), std::string::npos);
 }
 
-// A value nested far deeper than any saved list of stacks is damaged: kept aside, not parsed or
-// printed again, and the game starts.
+// A value nested far deeper than any saved list of stacks is damaged where it is too deep: kept
+// aside, never parsed or printed past the limit, and the game starts with what could be read.
 TEST_F(SavedValueFaults, AValueNestedTooDeepIsDamagedNotACrash) {
-    const std::string cases[] = {
-        R"({"Items":[{"itemID":45,"itemAttributes":)" + std::string(70000, '[') + "]}]}",
-        std::string(70000, '{'),
-        R"({"Items":[{"itemID":43,"itemValue":2},)" + std::string(70000, '[') + std::string(70000, ']') + "]}",
+    struct Case {
+        std::string text;
+        const char* loaded;
     };
-    for (const std::string& text : cases) {
-        store().setString("DataInventory0", text);
+    const Case cases[] = {
+        {R"({"Items":[{"itemID":45,"itemAttributes":)" + std::string(70000, '[') + "]}]}", "-, -, -"},
+        {std::string(70000, '{'), "-, -, -"},
+        {R"({"Items":[{"itemID":43,"itemValue":2},)" + std::string(70000, '[') + std::string(70000, ']') + "]}",
+         "Stone 2, -, -"},
+    };
+    for (const Case& c : cases) {
+        store().setString("DataInventory0", c.text);
         std::filesystem::remove_all(recovered());
         dw::log::ScopedCapture log;
         Inventory& grid = rebuiltBag(3);
-        EXPECT_EQ(contents(grid), "-, -, -");
+        EXPECT_EQ(contents(grid), c.loaded);
         ASSERT_EQ(log.linesAt(dw::log::Level::Error).size(), 1u);
         const auto kept = filesIn(recovered());
         ASSERT_EQ(kept.size(), 1u);
-        EXPECT_EQ(readFile(kept[0]), text);
+        EXPECT_EQ(readFile(kept[0]), c.text);
         world().destroyImmediate(grid.object());
     }
 }

@@ -1,5 +1,7 @@
 #include "world/stations/station_handler.h"
 
+#include "gameplay/mission_table.h"
+
 #include "gameplay/game_controller.h"
 #include "inventory/drag/item_objects.h"
 #include "inventory/inventory.h"
@@ -19,8 +21,6 @@
 using persistence::SlotKeys;
 
 namespace {
-constexpr std::int32_t kLeatherMission = 20;
-constexpr std::int32_t kLeathersForTask = 10;
 } // namespace
 
 void StationHandler::onStart() {
@@ -200,10 +200,12 @@ void StationHandler::additem() {
     jobFlag() = true;
     buttonFlag() = true;
     // Only what the player received counts towards the task.
-    if (m_table.countsLeather && SlotKeys::getInt("Mission") == kLeatherMission) {
+    const gameplay::MissionGoal* tanning =
+        m_table.countsLeather ? gameplay::missionTable(world()).goalOfKind(SlotKeys::getInt("Mission"), "tanned") : nullptr;
+    if (tanning) {
         const std::int32_t made = SlotKeys::getInt("AllCounter") + 1;
         SlotKeys::setInt("AllCounter", made);
-        if (made >= kLeathersForTask) {
+        if (made >= tanning->target) {
             if (gc) {
                 gc->OpenTaskDone();
             }

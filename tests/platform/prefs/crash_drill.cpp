@@ -76,7 +76,8 @@ bool anythingMovedAside(const fs::path& dir) {
 }
 
 // Reads whole reports from fd, waiting at most timeoutMs for the first; false on end of file.
-bool readReports(int fd, int timeoutMs, std::int32_t& last, bool& eof) {
+// A report -n says frame n was begun, n that every frame up to n is committed.
+bool readReports(int fd, int timeoutMs, Reports& reports, bool& eof) {
     pollfd pfd{fd, POLLIN, 0};
     if (poll(&pfd, 1, timeoutMs) <= 0) return false;
     std::int32_t buffer[512];
@@ -86,7 +87,13 @@ bool readReports(int fd, int timeoutMs, std::int32_t& last, bool& eof) {
         return false;
     }
     // Reports are 4 bytes, written whole; a pipe never splits writes that small.
-    if (got >= static_cast<ssize_t>(sizeof(std::int32_t))) last = buffer[got / sizeof(std::int32_t) - 1];
+    for (ssize_t i = 0; i < got / static_cast<ssize_t>(sizeof(std::int32_t)); ++i) {
+        if (buffer[i] < 0) {
+            reports.begun = -buffer[i];
+        } else {
+            reports.committed = buffer[i];
+        }
+    }
     return true;
 }
 
@@ -111,29 +118,33 @@ void runWriter(const fs::path& dataDir, int reportFd, std::chrono::milliseconds 
     struct stat report {};
     if (::fstat(reportFd, &report) != 0 || !S_ISFIFO(report.st_mode)) std::_Exit(5); // never write reports into a file
     auto store = SqlitePreferenceStore::open(dataDir / "prefs.sqlite3", {checkpointInterval});
-    if (!store) std::_Exit(3);
+    if (!store->isWritingToFile()) std::_Exit(3);
     for (std::int32_t n = store->getInt("frame") + 1;; ++n) {
+        const std::int32_t begun = -n;
+        if (::write(reportFd, &begun, sizeof begun) != sizeof begun) std::_Exit(4);
         writeFrame(*store, n);
         store->commitFrame();
-        if (::write(reportFd, &n, sizeof n) != sizeof n) std::_Exit(4);
+        // A commit held back by a checkpoint lands with a later frame's.
+        if (!store->hasUnsavedChanges() && ::write(reportFd, &n, sizeof n) != sizeof n) std::_Exit(4);
     }
 }
 
-std::string verify(const fs::path& dataDir, std::int32_t lastReported, MemoryPreferenceStore& expected, std::int32_t& expectedFrame) {
+std::string verify(const fs::path& dataDir, const Reports& reports, MemoryPreferenceStore& expected, std::int32_t& expectedFrame) {
     const fs::path file = dataDir / "prefs.sqlite3";
     if (!fs::exists(file)) {
-        return lastReported == 0 ? "" : "the store file is gone";
+        return reports.committed == 0 ? "" : "the store file is gone";
     }
     const std::string integrity = integrityOf(file);
     if (integrity != "ok") return "integrity check: " + integrity;
 
     auto store = SqlitePreferenceStore::open(file);
-    if (!store) return "the store does not open";
+    if (!store->isWritingToFile()) return "the store does not open for writing: " + store->savingProblem();
     if (anythingMovedAside(dataDir)) return "the store was moved aside as invalid";
     const std::int32_t found = store->getInt("frame");
-    // The writer may have committed one frame more than it got to report.
-    if (found < lastReported || found > lastReported + 1) {
-        return "store holds frame " + std::to_string(found) + " but the writer reported " + std::to_string(lastReported);
+    // The writer may have committed frames it did not get to report, never one it did not begin.
+    if (found < reports.committed || found > std::max(reports.begun, reports.committed)) {
+        return "store holds frame " + std::to_string(found) + " but the writer reported frame " +
+               std::to_string(reports.committed) + " committed and began " + std::to_string(reports.begun);
     }
     if (found < expectedFrame) return "frame went back from " + std::to_string(expectedFrame) + " to " + std::to_string(found);
     while (expectedFrame < found) writeFrame(expected, ++expectedFrame);
@@ -186,10 +197,11 @@ Result run(const Options& options) {
 
         // Most kills land while frames are being written; some while the writer is still opening
         // the store.
-        std::int32_t lastReported = expectedFrame;
+        Reports reports{expectedFrame, expectedFrame};
         bool eof = false;
         if (random() % 5 != 0) {
-            readReports(pipeFds[0], 10000, lastReported, eof);
+            while (!eof && reports.committed == expectedFrame && readReports(pipeFds[0], 10000, reports, eof)) {
+            }
         }
         std::uniform_int_distribution<long> life(0, options.maxLife.count());
         std::this_thread::sleep_for(std::chrono::microseconds(life(random)));
@@ -197,7 +209,7 @@ Result run(const Options& options) {
         int status = 0;
         ::waitpid(child, &status, 0);
         while (!eof) {
-            if (!readReports(pipeFds[0], 1000, lastReported, eof)) break;
+            if (!readReports(pipeFds[0], 1000, reports, eof)) break;
         }
         ::close(pipeFds[0]);
         if (!WIFSIGNALED(status)) {
@@ -206,8 +218,8 @@ Result run(const Options& options) {
         }
 
         ++result.kills;
-        if (lastReported > expectedFrame) ++result.killsAfterFrames;
-        const std::string failure = verify(options.dataDir, lastReported, expected, expectedFrame);
+        if (reports.committed > expectedFrame) ++result.killsAfterFrames;
+        const std::string failure = verify(options.dataDir, reports, expected, expectedFrame);
         if (!failure.empty()) {
             result.failures.push_back("kill " + std::to_string(kill + 1) + ": " + failure);
         }

@@ -17,7 +17,8 @@ namespace dw::crashdrill {
 void writeFrame(PreferenceStore& store, std::int32_t n);
 
 // The writer: opens the store in dataDir and runs frames from the one after the last stored,
-// committing each and then reporting its number on reportFd. Never returns.
+// reporting on reportFd each frame it begins and each frame up to which everything is committed.
+// Never returns.
 [[noreturn]] void runWriter(const std::filesystem::path& dataDir, int reportFd, std::chrono::milliseconds checkpointInterval);
 
 struct Options {
@@ -38,9 +39,16 @@ struct Result {
 
 Result run(const Options& options);
 
+// What the writer said before it was killed: the last frame it began, and the last frame up to
+// which everything was committed.
+struct Reports {
+    std::int32_t begun = 0;
+    std::int32_t committed = 0;
+};
+
 // What is wrong with the store in dataDir after a kill, "" if nothing. expected must hold the
 // state after expectedFrame frames; it is advanced to the frame found in the store.
-std::string verify(const std::filesystem::path& dataDir, std::int32_t lastReported, MemoryPreferenceStore& expected,
+std::string verify(const std::filesystem::path& dataDir, const Reports& reports, MemoryPreferenceStore& expected,
                    std::int32_t& expectedFrame);
 
 } // namespace dw::crashdrill

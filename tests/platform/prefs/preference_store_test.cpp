@@ -223,7 +223,7 @@ TEST(ActivePreferenceStore, PrefsWithNoStoreInstalledIsCaught) {
 #ifdef NDEBUG
     EXPECT_EQ(prefs().getInt("Graphic"), 2);
     EXPECT_FALSE(hasActivePreferenceStore());
-    EXPECT_EQ(log.count(spdlog::level::err), 1);
+    EXPECT_EQ(log.count(log::Level::Error), 1);
 #endif
 }
 

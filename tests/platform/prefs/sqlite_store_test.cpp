@@ -12,6 +12,9 @@
 #include <thread>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace dw {
 namespace {
@@ -72,11 +75,24 @@ std::vector<fs::path> movedAside(const fs::path& dir) {
     return found;
 }
 
+using std::chrono_literals::operator""ms;
+using std::chrono_literals::operator""h;
+
+// Options for tests: no background checkpoint unless asked, and a store that cannot write its file
+// tries again at every frame end.
+SqlitePreferenceStore::Options testOptions(std::chrono::milliseconds interval = 1h) {
+    SqlitePreferenceStore::Options options;
+    options.checkpointInterval = interval;
+    options.retryInterval = 0ms;
+    options.lockWait = 50ms;
+    return options;
+}
+
 class SqliteStoreTest : public ::testing::Test {
 protected:
     fs::path file() const { return m_dir.path() / "prefs.sqlite3"; }
-    std::unique_ptr<SqlitePreferenceStore> open(std::chrono::milliseconds interval = std::chrono::hours(1)) {
-        return SqlitePreferenceStore::open(file(), {interval});
+    std::unique_ptr<SqlitePreferenceStore> open(std::chrono::milliseconds interval = 1h) {
+        return SqlitePreferenceStore::open(file(), testOptions(interval));
     }
 
     test::TempDir m_dir;
@@ -128,7 +144,7 @@ TEST_F(SqliteStoreTest, FlushPutsEverythingCommittedIntoTheMainFile) {
     store->setString("DataInventory1", "{\"Items\":[]}");
     store->flush();
     EXPECT_EQ(rowsInMainFileFor(file(), "DataInventory1", m_scratch.path()), 1);
-    EXPECT_EQ(m_log.count(spdlog::level::err), 0) << m_log.errors();
+    EXPECT_EQ(m_log.count(log::Level::Error), 0) << m_log.errors();
 }
 
 TEST_F(SqliteStoreTest, BackgroundCheckpointCopiesCommitsWithoutAFlush) {
@@ -209,7 +225,7 @@ TEST_P(BadStoreFile, IsMovedAsideAndAFreshStoreStarts) {
     test::LogCapture log;
     auto store = open();
     ASSERT_NE(store, nullptr);
-    EXPECT_EQ(log.count(spdlog::level::err), 1) << log.errors();
+    EXPECT_EQ(log.count(log::Level::Error), 1) << log.errors();
     EXPECT_NE(log.errors().find("not a valid preference store"), std::string::npos) << log.errors();
 
     const auto aside = movedAside(m_dir.path());
@@ -252,7 +268,7 @@ TEST_F(SqliteStoreTest, DataFolderThatCannotBeCreatedGivesAStoreInMemory) {
     store->setInt("Graphic", 2);
     store->commitFrame();
     EXPECT_EQ(store->getInt("Graphic"), 2);
-    EXPECT_EQ(m_log.count(spdlog::level::err), 1) << m_log.errors();
+    EXPECT_EQ(m_log.count(log::Level::Error), 1) << m_log.errors();
 }
 
 // Lowers the largest file size this process may write, which makes every write of SQLite fail
@@ -287,21 +303,299 @@ TEST_F(SqliteStoreTest, FailedWriteIsKeptInMemoryAndRetriedAtTheNextFrameEnd) {
         store->setString("DataInventory1", "{\"Items\":[]}");
         store->commitFrame();
         EXPECT_TRUE(store->hasUnsavedChanges());
+        EXPECT_NE(store->savingProblem(), ""); // the file size limit looks like an I/O error, not a full disk
         EXPECT_EQ(store->getInt("Mission1"), 2);
         store->commitFrame();
         store->setInt("Mission1", 3);
         store->commitFrame();
-        EXPECT_EQ(log.count(spdlog::level::err), 1) << "one line per key, not one per retry:\n" << log.errors();
+        EXPECT_EQ(log.count(log::Level::Error), 1) << "one line per key, not one per retry:\n" << log.errors();
         EXPECT_NE(log.errors().find("\"Mission1\""), std::string::npos) << log.errors();
         EXPECT_NE(log.errors().find("\"DataInventory1\""), std::string::npos) << log.errors();
     }
     EXPECT_EQ(rowsFor(file(), "DataInventory1"), 0);
     store->commitFrame();
     EXPECT_FALSE(store->hasUnsavedChanges());
+    EXPECT_EQ(store->savingProblem(), "");
     store.reset();
     auto reopened = open();
     EXPECT_EQ(reopened->getInt("Mission1"), 3);
     EXPECT_EQ(reopened->getString("DataInventory1"), "{\"Items\":[]}");
+}
+
+TEST_F(SqliteStoreTest, ItsLinesGoThroughTheGameLogAtItsLevel) {
+    writeBytes(file(), "not a store");
+    {
+        test::LogCapture log;
+        ::testing::internal::CaptureStdout();
+        open().reset();
+        EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+        EXPECT_EQ(log.count(log::Level::Error), 1) << log.all();
+    }
+    const log::Level before = log::level();
+    log::setLevel(log::Level::Off);
+    writeBytes(file(), "not a store either");
+    {
+        test::LogCapture log;
+        ::testing::internal::CaptureStdout();
+        open().reset();
+        EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+        EXPECT_EQ(log.all(), "");
+    }
+    log::setLevel(before);
+    EXPECT_EQ(movedAside(m_dir.path()).size(), 2u);
+}
+
+// Keeps the file from being written while it lives; destroying it lifts the condition.
+using Condition = std::function<std::shared_ptr<void>(const fs::path& file)>;
+
+// Holds the file the way another program in locking mode EXCLUSIVE does.
+std::shared_ptr<void> lockedByAnotherProgram(const fs::path& file) {
+    sqlite3* db = nullptr;
+    sqlite3_open(file.c_str(), &db);
+    sqlite3_exec(db, "PRAGMA locking_mode = EXCLUSIVE; SELECT count(*) FROM prefs", nullptr, nullptr, nullptr);
+    return std::shared_ptr<void>(db, [](void* held) { sqlite3_close(static_cast<sqlite3*>(held)); });
+}
+
+std::shared_ptr<void> diskFull(const fs::path&) {
+    return std::make_shared<DiskFull>();
+}
+
+// The store as a crash leaves it: its last commits only in the log, and no -shm index.
+void leaveAsAfterACrash(const fs::path& file, const fs::path& scratch) {
+    const fs::path live = scratch / "live.sqlite3";
+    auto store = SqlitePreferenceStore::open(live, testOptions());
+    for (const std::string& key : store->keys()) store->deleteKey(key);
+    store->setInt("Mission1", 7);
+    store->setString("DataInventory1", "{\"Items\":[]}");
+    store->commitFrame();
+    fs::copy_file(live, file, fs::copy_options::overwrite_existing);
+    fs::copy_file(live.string() + "-wal", file.string() + "-wal", fs::copy_options::overwrite_existing);
+}
+
+struct UnwritableCase {
+    const char* name;
+    bool afterCrash;
+    Condition condition;
+    const char* problem;
+};
+
+const UnwritableCase kUnwritable[] = {
+    {"DiskFull", false, diskFull, "the disk is full"},
+    {"DiskFullAfterACrash", true, diskFull, "the disk is full"},
+    {"LockedByAnotherProgram", false, lockedByAnotherProgram, "another program has it locked"},
+};
+
+void PrintTo(const UnwritableCase& unwritable, std::ostream* out) {
+    *out << unwritable.name;
+}
+
+class UnwritableStore : public SqliteStoreTest, public ::testing::WithParamInterface<UnwritableCase> {};
+
+// A valid store that cannot be written just now is no bad file: it stays as it is, the game plays
+// on with its values in memory, and the changes land once the file can be written again.
+TEST_P(UnwritableStore, IsLeftInPlaceAndWrittenOnceItCanBe) {
+    const UnwritableCase& unwritable = GetParam();
+    if (unwritable.afterCrash) {
+        leaveAsAfterACrash(file(), m_scratch.path());
+    } else {
+        auto store = open();
+        store->setInt("Mission1", 7);
+        store->setString("DataInventory1", "{\"Items\":[]}");
+    }
+    const std::string mainBefore = readBytes(file());
+    const std::string logBefore = readBytes(file().string() + "-wal");
+
+    std::shared_ptr<void> condition = unwritable.condition(file());
+    test::LogCapture log;
+    auto store = open();
+    EXPECT_FALSE(store->isWritingToFile());
+    EXPECT_NE(store->savingProblem().find(unwritable.problem), std::string::npos) << store->savingProblem();
+    EXPECT_EQ(log.count(log::Level::Error), 1) << log.errors();
+    EXPECT_NE(log.errors().find(unwritable.problem), std::string::npos) << log.errors();
+    EXPECT_EQ(log.errors().find("not a valid preference store"), std::string::npos) << log.errors();
+    EXPECT_EQ(movedAside(m_dir.path()).size(), 0u);
+    EXPECT_EQ(store->getInt("Mission1"), 7) << "the values are read even though the file cannot be written";
+    EXPECT_EQ(store->getString("DataInventory1"), "{\"Items\":[]}");
+
+    store->setInt("Mission1", 8);
+    store->commitFrame();
+    store->commitFrame();
+    EXPECT_EQ(readBytes(file()), mainBefore);
+    EXPECT_EQ(readBytes(file().string() + "-wal"), logBefore);
+    EXPECT_EQ(log.count(log::Level::Error), 1) << "a retry that fails the same way says nothing new:\n" << log.errors();
+
+    condition.reset();
+    store->commitFrame();
+    EXPECT_TRUE(store->isWritingToFile());
+    EXPECT_EQ(store->savingProblem(), "");
+    store.reset();
+    auto reopened = open();
+    EXPECT_EQ(reopened->getInt("Mission1"), 8);
+    EXPECT_EQ(reopened->getString("DataInventory1"), "{\"Items\":[]}");
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, UnwritableStore, ::testing::ValuesIn(kUnwritable),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A session that could not read the file started from nothing; its progress must not be mixed
+// into the save it never saw.
+TEST_F(SqliteStoreTest, ASaveTheSessionNeverReadIsNotWrittenOver) {
+    leaveAsAfterACrash(file(), m_scratch.path());
+    sqlite3* locker = nullptr;
+    sqlite3_open(file().c_str(), &locker);
+    sqlite3_exec(locker, "PRAGMA locking_mode = EXCLUSIVE; SELECT count(*) FROM prefs", nullptr, nullptr, nullptr);
+    test::LogCapture log;
+    auto store = open();
+    EXPECT_FALSE(store->hasKey("Mission1")) << "a locked file with a log cannot be read";
+    store->setInt("Mission1", 1);
+    store->commitFrame();
+    sqlite3_close(locker);
+    store->commitFrame();
+    EXPECT_FALSE(store->isWritingToFile());
+    EXPECT_NE(store->savingProblem(), "");
+    EXPECT_EQ(log.count(log::Level::Error), 2) << log.errors();
+    store.reset();
+    EXPECT_EQ(open()->getInt("Mission1"), 7);
+}
+
+// Runs check as an unprivileged user when the tests run as root (who may write anything), so
+// that file modes mean what they mean for a player. Returns what check reported as wrong.
+std::string asPlayer(const fs::path& dir, const std::function<std::string()>& check) {
+    if (::geteuid() != 0) return check();
+    constexpr uid_t kNobody = 65534;
+    if (::chown(dir.c_str(), kNobody, kNobody) != 0) return "cannot hand the folder over";
+    int pipeFds[2];
+    if (::pipe(pipeFds) != 0) return "pipe failed";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipeFds[0]);
+        std::string failures = "cannot drop privileges";
+        if (::setgid(kNobody) == 0 && ::setuid(kNobody) == 0) failures = check();
+        const ssize_t written = ::write(pipeFds[1], failures.data(), failures.size());
+        ::_exit(written == static_cast<ssize_t>(failures.size()) ? 0 : 1);
+    }
+    ::close(pipeFds[1]);
+    std::string failures;
+    char buffer[512];
+    for (ssize_t got; (got = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;) failures.append(buffer, static_cast<std::size_t>(got));
+    ::close(pipeFds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) failures += "\nthe check did not finish";
+    return failures;
+}
+
+struct PermissionCase {
+    const char* name;
+    const char* target; // "folder" or "file"
+    mode_t mode;
+    const char* problem;
+    bool valuesRead;
+};
+
+const PermissionCase kPermissions[] = {
+    {"ReadOnlyFolder", "folder", 0555, "its folder is read-only", true},
+    {"ReadOnlyFile", "file", 0444, "the file is read-only", true},
+    {"UnreadableFile", "file", 0000, "the file may not be read", false},
+};
+
+void PrintTo(const PermissionCase& permission, std::ostream* out) {
+    *out << permission.name;
+}
+
+class StoreWithoutPermission : public SqliteStoreTest, public ::testing::WithParamInterface<PermissionCase> {};
+
+TEST_P(StoreWithoutPermission, SaysWhatIsWrongAndKeepsTheFile) {
+    const PermissionCase& permission = GetParam();
+    const fs::path dir = m_dir.path();
+    const std::string failures = asPlayer(dir, [&] {
+        std::string wrong;
+        auto expect = [&](bool ok, const std::string& what) {
+            if (!ok) wrong += what + "\n";
+        };
+        SqlitePreferenceStore::open(dir / "prefs.sqlite3", testOptions())->setInt("Mission1", 7);
+        const fs::path target = std::string(permission.target) == "folder" ? dir : dir / "prefs.sqlite3";
+        const std::string before = readBytes(dir / "prefs.sqlite3");
+        ::chmod(target.c_str(), permission.mode);
+
+        test::LogCapture log;
+        auto store = SqlitePreferenceStore::open(dir / "prefs.sqlite3", testOptions());
+        expect(!store->isWritingToFile(), "the store claims to write");
+        expect(store->savingProblem().find(permission.problem) != std::string::npos, "problem: " + store->savingProblem());
+        expect(log.count(log::Level::Error) == 1, "error lines:\n" + log.errors());
+        expect(log.errors().find(permission.problem) != std::string::npos, "error line: " + log.errors());
+        for (const char* wrongText : {"not a valid preference store", "not an error"}) {
+            expect(log.errors().find(wrongText) == std::string::npos, "error line: " + log.errors());
+        }
+        expect(store->getInt("Mission1") == (permission.valuesRead ? 7 : 0), "Mission1 reads " + std::to_string(store->getInt("Mission1")));
+        store->setInt("Mission1", 8);
+        store->commitFrame();
+
+        ::chmod(target.c_str(), std::string(permission.target) == "folder" ? 0755 : 0644);
+        expect(readBytes(dir / "prefs.sqlite3") == before, "the file changed while it could not be written");
+        expect(movedAside(dir).empty(), "something was moved aside");
+        store->commitFrame();
+        if (permission.valuesRead) {
+            expect(store->isWritingToFile(), "the store does not write once it may: " + store->savingProblem());
+            store.reset();
+            expect(SqlitePreferenceStore::open(dir / "prefs.sqlite3", testOptions())->getInt("Mission1") == 8,
+                   "the change did not land:\n" + log.all());
+        }
+        return wrong;
+    });
+    EXPECT_EQ(failures, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, StoreWithoutPermission, ::testing::ValuesIn(kPermissions),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Without the background connection, SQLite would checkpoint only when the log reaches 1,000
+// pages: a power cut could take any amount of play. The store checkpoints at a frame end instead.
+TEST_F(SqliteStoreTest, WithoutTheCheckpointerAFrameEndCheckpointsEveryInterval) {
+    SqlitePreferenceStore::Options options = testOptions(20ms);
+    options.backgroundCheckpoints = false;
+    test::LogCapture log;
+    auto store = SqlitePreferenceStore::open(file(), options);
+    EXPECT_NE(log.all().find("checkpoints of"), std::string::npos) << log.all();
+    store->setInt("Mission1", 4);
+    store->commitFrame();
+    EXPECT_NE(rowsInMainFileFor(file(), "Mission1", m_scratch.path()), 1);
+    std::this_thread::sleep_for(30ms);
+    store->setInt("Health1", 50);
+    store->commitFrame();
+    EXPECT_EQ(rowsInMainFileFor(file(), "Mission1", m_scratch.path()), 1);
+    EXPECT_EQ(rowsInMainFileFor(file(), "Health1", m_scratch.path()), 1);
+}
+
+// The lock another connection holds (in play, the checkpointer's, for one sync) must never stall
+// the frame: the commit gives up, says nothing, and its changes go with the next frame end.
+TEST_F(SqliteStoreTest, ACommitThatMeetsTheLockLandsAtTheNextFrameEnd) {
+    auto store = open();
+    store->setInt("Mission1", 1);
+    store->commitFrame();
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    test::LogCapture log;
+    store->setInt("Mission1", 2);
+    store->setString("DataInventory1", "{\"Items\":[]}");
+    store->commitFrame();
+    EXPECT_EQ(store->deferredCommits(), 1u);
+    EXPECT_TRUE(store->hasUnsavedChanges());
+    EXPECT_EQ(store->savingProblem(), "");
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+
+    store->setInt("Health1", 40);
+    store->commitFrame();
+    EXPECT_FALSE(store->hasUnsavedChanges());
+    EXPECT_EQ(log.count(log::Level::Error), 0) << log.errors();
+    EXPECT_EQ(rowsFor(file(), "DataInventory1"), 1);
+    store.reset();
+    auto reopened = open();
+    EXPECT_EQ(reopened->getInt("Mission1"), 2);
+    EXPECT_EQ(reopened->getInt("Health1"), 40);
 }
 
 } // namespace
