@@ -1,0 +1,31 @@
+// Seeded runs of player actions through the pointer and the keys, with scene reloads and program
+// restarts on one data folder: no item is ever lost or made, frame after frame. A failing seed
+// prints itself and the shortest failing action list found; tools/conservation runs longer.
+#include "tools/conservation/conservation.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+namespace {
+
+TEST(Conservation, ManySeedsOfPlayLoseAndMakeNothing) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("driftwood-conservation-test-" + std::to_string(::getpid()));
+    constexpr std::size_t kActionsPerSeed = 600;
+    for (std::uint64_t seed = 1; seed <= 5; ++seed) {
+        const auto actions = conservation::generate(seed, kActionsPerSeed);
+        const conservation::Outcome outcome = conservation::play(actions, folder);
+        if (!outcome.conserved) {
+            const auto shortest = conservation::shrink(actions, outcome, folder, 60);
+            ADD_FAILURE() << "seed " << seed << ", action " << outcome.failedAt << " ("
+                          << conservation::describe(actions[outcome.failedAt]) << "): " << outcome.what
+                          << "\nshortest failing list found (" << shortest.size() << " actions):\n"
+                          << conservation::describe(shortest);
+        } else {
+            EXPECT_GT(outcome.restarts, 0u) << "seed " << seed << " never restarted the program";
+        }
+    }
+}
+
+} // namespace
