@@ -331,9 +331,8 @@ public:
     // can take it all, or a slot is free); false shows the inventory-full notice.
     void CheckFreeSpace(std::int32_t id, std::int32_t amount);
     void InventoryFullDialoug();
-    // Refills the inventory save list from the bag, refreshes the bag, saves.
+    // Refreshes the bag's list and counts; its saved value follows at the frame end.
     void UpdateInventoryUser();
-    void SaveInventoryData();
     // Logs the description of every saved stack; changes nothing.
     void ReturnInventoryData();
     // A stack from the ground into the bag; the object is hidden when it was taken.

@@ -150,8 +150,8 @@ public:
     void ConsumeItemFunction();
 
     // --- Saving (the saved form) ---
-    // Refreshes the counts and refills the inventory save list from this panel. The value itself
-    // is written at the frame end, and the mission goals hear of the change then too.
+    // Refreshes the counts. The saved value is written at the frame end, and the mission goals
+    // hear of the change then too.
     void updateDataBaseStroage();
     // The saved values follow the panels at every frame end; these only refresh the shown ones.
     void PlayerStorageUpdateList();

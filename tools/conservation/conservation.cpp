@@ -275,9 +275,10 @@ private:
     void endProgram() {
         if (m_world) {
             Inventory::ItemConsumed.unsubscribe(m_consumed);
-            m_world.reset();
+            // The services hold hooks into the world: they go first.
             dw::setActiveServices(nullptr);
             m_services.reset();
+            m_world.reset();
         }
         if (m_store) {
             m_store->flush();

@@ -142,9 +142,10 @@ TEST_F(StackButtonsTest, DroppedStackLiesAtTheDropPointAndComesBackWhole) {
     advance(1.0f);
     EXPECT_EQ(SlotKeys::getString("DataInventory").find("\"Wood\""), std::string::npos);
 
+    const dw::Ref<dw::SceneObject> lying = dropped;
     moveTo(*dropped, kInReach);
     press("Pickup");
-    EXPECT_FALSE(dropped->activeSelf());
+    EXPECT_FALSE(lying) << "a stack put down in play leaves the world once picked up";
     EXPECT_EQ(contents(), "Wood 7, Stone 2, -, -, -");
 }
 

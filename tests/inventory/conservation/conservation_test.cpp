@@ -9,23 +9,28 @@
 
 namespace {
 
-TEST(Conservation, ManySeedsOfPlayLoseAndMakeNothing) {
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("driftwood-conservation-test-" + std::to_string(::getpid()));
-    constexpr std::size_t kActionsPerSeed = 600;
-    for (std::uint64_t seed = 1; seed <= 5; ++seed) {
-        const auto actions = conservation::generate(seed, kActionsPerSeed);
-        const conservation::Outcome outcome = conservation::play(actions, folder);
-        if (!outcome.conserved) {
-            const auto shortest = conservation::shrink(actions, outcome, folder, 60);
-            ADD_FAILURE() << "seed " << seed << ", action " << outcome.failedAt << " ("
-                          << conservation::describe(actions[outcome.failedAt]) << "): " << outcome.what
-                          << "\nshortest failing list found (" << shortest.size() << " actions):\n"
-                          << conservation::describe(shortest);
-        } else {
-            EXPECT_GT(outcome.restarts, 0u) << "seed " << seed << " never restarted the program";
-        }
+constexpr std::size_t kActionsPerSeed = 600;
+
+class Conservation : public ::testing::TestWithParam<std::uint64_t> {};
+
+TEST_P(Conservation, APlayOfSixHundredActionsLosesAndMakesNothing) {
+    const std::uint64_t seed = GetParam();
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                         ("driftwood-conservation-" + std::to_string(::getpid()) + "-" +
+                                          std::to_string(seed));
+    const auto actions = conservation::generate(seed, kActionsPerSeed);
+    const conservation::Outcome outcome = conservation::play(actions, folder);
+    if (!outcome.conserved) {
+        const auto shortest = conservation::shrink(actions, outcome, folder, 60);
+        FAIL() << "seed " << seed << ", action " << outcome.failedAt << " ("
+               << conservation::describe(actions[outcome.failedAt]) << "): " << outcome.what
+               << "\nshortest failing list found (" << shortest.size() << " actions):\n"
+               << conservation::describe(shortest) << "replay with --replay \"" << conservation::encode(shortest)
+               << "\"";
     }
+    EXPECT_GT(outcome.restarts, 0u) << "seed " << seed << " never restarted the program";
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, Conservation, ::testing::Values(1u, 2u, 3u, 4u, 5u));
 
 } // namespace

@@ -235,11 +235,10 @@ private:
         DataStorage::setPersistentDataFolder(m_dataDir);
     }
     void endProgram() {
-        if (m_world) {
-            m_world.reset();
-            dw::setActiveServices(nullptr);
-            m_services.reset();
-        }
+        // The services hold hooks into the world: they go first.
+        dw::setActiveServices(nullptr);
+        m_services.reset();
+        m_world.reset();
         if (m_store) {
             m_store->flush();
             dw::setActivePreferenceStore(nullptr);
