@@ -1,5 +1,7 @@
 #include "desktop/sdl_input.h"
 
+#include "desktop/key_map.h"
+
 #include <SDL.h>
 
 #include <cmath>
@@ -53,23 +55,13 @@ SdlInput::~SdlInput() {
 }
 
 void SdlInput::loadKeyMap() {
-    const nlohmann::json* map = m_world.resources().json("KeyMap");
-    if (!map || !map->is_object()) return;  // the resources logged why; the built-in map stays
-    if (map->contains("lookSpeed") && (*map)["lookSpeed"].is_number()) m_lookSpeed = (*map)["lookSpeed"].get<float>();
-    if (map->contains("stickLookSpeed") && (*map)["stickLookSpeed"].is_number()) {
-        m_stickLookSpeed = (*map)["stickLookSpeed"].get<float>();
-    }
-    for (const char* table : {"buttons", "keys"}) {
-        if (!map->contains(table) || !(*map)[table].is_object()) continue;
-        auto& into = std::string(table) == "buttons" ? m_buttons : m_renames;
-        for (const auto& [from, to] : (*map)[table].items()) {
-            if (to.is_string()) {
-                into[from] = to.get<std::string>();
-            } else {
-                dw::log::error("KeyMap: '{}' in '{}' is not a key name; it is left as it was", from, table);
-            }
-        }
-    }
+    const nlohmann::json* asset = m_world.resources().json("KeyMap");
+    if (!asset) return;  // the resources logged why; the built-in map stays
+    const KeyMap map = readKeyMap(*asset, {m_lookSpeed, m_stickLookSpeed, m_buttons, m_renames});
+    m_lookSpeed = map.lookSpeed;
+    m_stickLookSpeed = map.stickLookSpeed;
+    m_buttons = map.buttons;
+    m_renames = map.renames;
 }
 
 std::string SdlInput::keyName(int scancode, int k) {

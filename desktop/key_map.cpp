@@ -1,0 +1,69 @@
+#include "desktop/key_map.h"
+
+#include <cmath>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/log.h"
+
+namespace desktop {
+
+namespace {
+
+// What the file says, short enough for one log line.
+std::string quoted(const nlohmann::json& value) {
+    constexpr std::size_t kLongest = 60;
+    std::string text = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (text.size() > kLongest) text = text.substr(0, kLongest) + "...";
+    return text;
+}
+
+void readSpeed(const nlohmann::json& asset, const char* name, float& speed) {
+    const auto found = asset.find(name);
+    if (found == asset.end()) return;
+    if (found->is_number() && std::isfinite(found->get<double>()) && found->get<double>() > 0.0) {
+        speed = found->get<float>();
+        return;
+    }
+    dw::log::error("KeyMap: \"{}\" is {}, not a speed above 0; it stays {}", name, quoted(*found), speed);
+}
+
+void readNames(const nlohmann::json& asset, const char* table, std::map<std::string, std::string>& into) {
+    const auto found = asset.find(table);
+    if (found == asset.end()) return;
+    if (!found->is_object()) {
+        dw::log::error("KeyMap: \"{}\" is {}, not an object of names; the built-in {} stay", table, quoted(*found), table);
+        return;
+    }
+    for (const auto& [from, to] : found->items()) {
+        if (to.is_string()) {
+            into[from] = to.get<std::string>();
+        } else {
+            dw::log::error("KeyMap: \"{}\" in \"{}\" is {}, not a key name; it is left as it was", from, table, quoted(to));
+        }
+    }
+}
+
+} // namespace
+
+KeyMap readKeyMap(const nlohmann::json& asset, KeyMap defaults) {
+    if (!asset.is_object()) {
+        dw::log::error("KeyMap: the asset holds {} where an object of settings belongs; the built-in keys are used",
+                       quoted(asset));
+        return defaults;
+    }
+    for (const auto& [name, value] : asset.items()) {
+        static constexpr std::string_view kSettings[] = {"lookSpeed", "stickLookSpeed", "buttons", "keys"};
+        bool known = false;
+        for (std::string_view setting : kSettings) known = known || name == setting;
+        if (!known) dw::log::error("KeyMap: \"{}\" is not a setting of the key map; it is ignored", name);
+    }
+    readSpeed(asset, "lookSpeed", defaults.lookSpeed);
+    readSpeed(asset, "stickLookSpeed", defaults.stickLookSpeed);
+    readNames(asset, "buttons", defaults.buttons);
+    readNames(asset, "keys", defaults.renames);
+    return defaults;
+}
+
+} // namespace desktop
