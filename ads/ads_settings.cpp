@@ -48,6 +48,18 @@ dw::SceneObject& overlayChild(dw::World& world, dw::SceneObject& overlay, const 
 
 } // namespace
 
+glm::vec2 bannerAnchor(int position) {
+    switch (position) {
+        case 1: return {0.5f, 0.0f};
+        case 2: return {0.0f, 1.0f};
+        case 3: return {1.0f, 1.0f};
+        case 4: return {0.0f, 0.0f};
+        case 5: return {1.0f, 0.0f};
+        case 6: return {0.5f, 0.5f};
+        default: return {0.5f, 1.0f};
+    }
+}
+
 bool loadAsset(const nlohmann::json& in, AdsSettings& out, std::string& whyNot) {
     if (!in.is_object()) {
         whyNot = "the settings are not a JSON object";
@@ -96,8 +108,9 @@ void buildAdsController(dw::SceneObject& root, const AdsSettings& settings) {
     dw::SceneObject& loading = overlayChild(world, root, "LoadingScreen", {0, 0}, {1, 1}, {0, 0});
     loading.getComponent<dw::Image>()->setColour({0.0f, 0.0f, 0.0f, 1.0f});
     controller._LoadingScreen = loading.ref();
+    const glm::vec2 bannerAt = bannerAnchor(settings._BannerPostions);
     dw::SceneObject& bannerSpace =
-        overlayChild(world, root, "BannerSpace", {0.5f, 0.0f}, {0.5f, 0.0f}, {float(banner.width), float(banner.height)});
+        overlayChild(world, root, "BannerSpace", bannerAt, bannerAt, {float(banner.width), float(banner.height)});
     // The networks are stand-ins that draw nothing, so the space says what would be there.
     bannerSpace.getComponent<dw::Image>()->setColour({0.12f, 0.12f, 0.14f, 0.9f});
     dw::SceneObject& caption = world.createObject("Label", &bannerSpace);
@@ -112,8 +125,9 @@ void buildAdsController(dw::SceneObject& root, const AdsSettings& settings) {
     text.setColour({0.8f, 0.8f, 0.8f, 1.0f});
     text.setCatchesHits(false);
     controller._BannerSpace = bannerSpace.ref();
+    const glm::vec2 nativeAt = bannerAnchor(settings._NativeBannerPostions);
     controller._NativeSpace =
-        overlayChild(world, root, "NativeSpace", {0.5f, 0.5f}, {0.5f, 0.5f}, {float(rectangle.width), float(rectangle.height)}).ref();
+        overlayChild(world, root, "NativeSpace", nativeAt, nativeAt, {float(rectangle.width), float(rectangle.height)}).ref();
     controller._RewardedLoading = overlayChild(world, root, "RewardedLoading", {0.5f, 0.5f}, {0.5f, 0.5f}, {120, 120}).ref();
 }
 

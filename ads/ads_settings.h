@@ -1,5 +1,7 @@
 #pragma once
 
+#include <glm/vec2.hpp>
+
 #include <nlohmann/json.hpp>
 
 #include <string>
@@ -36,6 +38,11 @@ struct AdsSettings {
 bool loadAsset(const nlohmann::json& in, AdsSettings& out, std::string& whyNot);
 
 inline constexpr const char* kAdsControllerResource = "AdsController";
+
+// Where a banner sits for a position code (0 top, 1 bottom, 2 top left, 3 top right, 4 bottom
+// left, 5 bottom right, 6 centre): the point of the screen it is placed against, as fractions
+// with y up, which is also the point of the banner that touches it. Other codes read as 0.
+glm::vec2 bannerAnchor(int position);
 
 // Fills root as the controller's object: the controller with these settings, and its overlay
 // canvas holding the loading screen, the two banner placeholders and the rewarded-offer waiting

@@ -192,6 +192,13 @@ bool windowPossible(const GameOptions& options) {
 int runGame(const GameOptions& options, const std::function<bool()>& stopRequested) {
     dw::log::setLevel(options.logLevel);
     if (!windowPossible(options)) return 1;
+    // A game started from a menu has no terminal: its lines go to a file as well. A run given its
+    // own data folder (tests, scripts) keeps its log there, away from the player's.
+    const std::filesystem::path logFolder =
+        options.dataDir ? std::filesystem::path(*options.dataDir) / "log" : dw::log::defaultFolder();
+    if (const std::string why = dw::log::openFile(logFolder); !why.empty()) {
+        dw::log::warn("the log goes to the terminal only: {}", why);
+    }
 
     std::unique_ptr<InstalledStore> store;
     std::filesystem::path dataDir;
@@ -209,6 +216,13 @@ int runGame(const GameOptions& options, const std::function<bool()>& stopRequest
     if (options.mission) dw::prefs().setInt(persistence::slotKey("Mission"), *options.mission);
 
     dw::World world(options.seed);
+    if (std::error_code error; std::filesystem::is_directory(world.resources().root(), error)) {
+        dw::log::info("assets are read from {}", world.resources().root().string());
+    } else {
+        dw::log::error("no asset folder at {}: an installed game keeps it in share/driftwood beside its bin folder; "
+                       "DRIFTWOOD_ASSETS names another",
+                       world.resources().root().string());
+    }
     InstalledServices services(world, serviceOptions(options, dataDir));
     FrameEndSaving saving(world);
     world.addFrameEndHook([&saving] { saving.atFrameEnd(); });

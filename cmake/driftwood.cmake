@@ -2,7 +2,7 @@
 
 # Warnings for our own targets only; system headers stay out of it.
 function(dw_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  target_compile_options(${target} PRIVATE -Wall -Wextra $<$<BOOL:${DRIFTWOOD_WERROR}>:-Werror>)
   # A file in a unity batch counts as included, so g++ reports each of its anonymous-namespace
   # types used by a class of wider linkage (a test fixture, a pimpl) as if it were in a header.
   target_compile_options(${target} PRIVATE
@@ -98,7 +98,7 @@ function(dw_test name)
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
     PROPERTIES
-      ENVIRONMENT "DRIFTWOOD_ASSETS=${PROJECT_SOURCE_DIR}/assets;XDG_DATA_HOME=${CMAKE_BINARY_DIR}/test-data-home"
+      ENVIRONMENT "DRIFTWOOD_ASSETS=${PROJECT_SOURCE_DIR}/assets;XDG_DATA_HOME=${CMAKE_BINARY_DIR}/test-data-home;XDG_STATE_HOME=${CMAKE_BINARY_DIR}/test-state-home"
       TIMEOUT 300)
 endfunction()
 

@@ -12,6 +12,7 @@
 #include "desktop/screenshot.h"
 #include "desktop/sdl_input.h"
 #include "desktop/window.h"
+#include "desktop/window_icon.h"
 #include "platform/engine/headless_runner.h"
 #include "platform/engine/log.h"
 #include "platform/audio/audio_backend.h"
@@ -70,6 +71,11 @@ void WindowSession::Parts::start() {
         failure = Failure::NoWindow;
         error = window.error();
         return;
+    }
+    if (const auto icon = world.resources().filePath("AppIcon")) {
+        if (const std::string why = setWindowIcon(window.handle(), *icon); !why.empty()) {
+            dw::log::warn("the window keeps the system's icon: {}", why);
+        }
     }
     // Start-up code that reads the screen (the resolution scaler) must see the window, not the
     // headless default, even before the first frame is drawn.

@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "desktop/canvas_renderer.h"
+#include "desktop/font_finder.h"
 #include "desktop/ui_painter.h"
 #include "platform/ui/canvas.h"
 #include "platform/engine/world.h"
@@ -14,7 +15,7 @@
 namespace desktop {
 
 GlRenderer::GlRenderer(dw::Resources& resources)
-    : m_textures(resources), m_atlas(DRIFTWOOD_FONT_FILE), m_boldAtlas(DRIFTWOOD_BOLD_FONT_FILE), m_world(m_textures), m_post(m_textures) {
+    : m_textures(resources), m_atlas(findFontFile(kUiFontFamily, false)), m_boldAtlas(findFontFile(kUiFontFamily, true)), m_world(m_textures), m_post(m_textures) {
     if (m_atlas.ok()) {
         m_atlasTexture = GlTexture(m_atlas.width(), m_atlas.height(), GlTexture::Format::Red, m_atlas.bitmap().data());
     }

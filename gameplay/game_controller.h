@@ -23,6 +23,7 @@ class Slider;
 class Text;
 namespace fps {
 class CameraRig;
+class Creature;
 class PlayerVitals;
 class Weapon;
 class WeaponSwitcher;
@@ -293,6 +294,9 @@ public:
     // mission, meat (and rawhide from the larger animals), and the wear of the knife or bow
     // in hand. The kit reports each animal once.
     void animalKilled(std::string_view animalName);
+    // An aim-assisted shot at an animal with the weapon in hand: within the weapon's reach and
+    // pace it lands as any blow of that weapon, through the hunting rule. True when it killed.
+    bool aimedShot(dw::fps::Creature& target);
 
     // --- Crafting ---
     // Removes the amounts of the named items, stacks emptied front to back in slot order.
@@ -366,7 +370,11 @@ private:
     // One completed task per scene visit: a second OpenTaskDone (two crafts within the delay)
     // would otherwise skip a mission.
     bool m_taskDone = false;
+    // The apple and coconut tasks each complete once per visit (both may in the same bag pass).
+    bool m_applesDone = false;
+    bool m_coconutsDone = false;
     dw::RoutineId m_craftFill = 0;  // the running fill animation, 0 when none
+    double m_nextAimedShot = 0.0;   // game time before which an aimed shot waits for the weapon
     dw::ScopedSubscription m_weaponSelected;
     dw::ScopedSubscription m_creatureKilled;
 };

@@ -109,11 +109,13 @@ dw::Routine GameController::ShowAds() {
         image->object().setActive(true);
         image->setSprite("Loading/" + std::to_string(picture));
     }
-    co_await dw::wait::seconds(1.0);
+    // Real seconds: the pause dialog stops game time two seconds after it opens, before the
+    // second wait is over, and a picture waiting on game time would cover the dialog for good.
+    co_await dw::wait::realSeconds(1.0);
     if (gameplay::AdsInterface* ads = gameplay::activeAds()) {
         ads->CompleteAds();
     }
-    co_await dw::wait::seconds(2.0);
+    co_await dw::wait::realSeconds(2.0);
     if (dw::Image* image = LoadingImage.get()) {
         image->object().setActive(false);
     }

@@ -3,9 +3,16 @@
 
 #include "persistence/slot_keys.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/world.h"
+#include "platform/kits/fps/creature.h"
+#include "platform/kits/fps/player_attack.h"
 #include "platform/kits/fps/weapon.h"
+#include "platform/kits/fps/weapon_switcher.h"
 #include "platform/ui/image.h"
 #include "platform/ui/ui_refs.h"
+
+#include <glm/geometric.hpp>
+#include <glm/vec2.hpp>
 
 #include <algorithm>
 #include <array>
@@ -106,4 +113,22 @@ void GameController::animalKilled(std::string_view animalName) {
         lower(Bow_Fill, kBowGaugePerKill);
         Weapons_Reset();
     }
+}
+
+bool GameController::aimedShot(dw::fps::Creature& target) {
+    if (target.isDead() || !target.object().activeInHierarchy()) return false;
+    dw::SceneObject* player = PlayerObj.get();
+    auto* attack = player ? player->getComponentInChildren<dw::fps::PlayerAttack>(true) : nullptr;
+    dw::fps::WeaponSwitcher* switcher = obj.get();
+    const dw::fps::Weapon* weapon = switcher ? switcher->activeWeapon() : nullptr;
+    if (!attack || !weapon || !weapon->object().activeInHierarchy()) return false;
+    // The weapon in hand decides as for any other blow: its reach, and its pace between blows.
+    const glm::vec3 at = target.object().position();
+    const glm::vec3 from = player->position();
+    if (glm::length(glm::vec2(at.x - from.x, at.z - from.z)) > weapon->reach) return false;
+    const double now = world().time().time;
+    if (now < m_nextAimedShot) return false;
+    m_nextAimedShot = now + weapon->cooldown;
+    attack->reportHit(target.object(), at, *weapon);
+    return target.isDead();
 }

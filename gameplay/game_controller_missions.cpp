@@ -55,6 +55,13 @@ void GameController::craftitemActiveButton(std::int32_t count) {
 }
 
 void GameController::mission2handlefunc() {
+    // Two apple stacks in one bag pass the test one after the other; the second would complete
+    // the next mission unplayed.
+    if (m_applesDone) {
+        dw::log::info("GameController: the apple task of this visit is already done; ignoring another completion");
+        return;
+    }
+    m_applesDone = true;
     AppleCount = 0;
     listitem = {"Apple"};
     listitemamount = {10};
@@ -71,6 +78,11 @@ void GameController::mission2handlefunc() {
 }
 
 void GameController::mission3handlefunc() {
+    if (m_coconutsDone) {
+        dw::log::info("GameController: the coconut task of this visit is already done; ignoring another completion");
+        return;
+    }
+    m_coconutsDone = true;
     coconucount = 0;
     listitem = {"Coconut"};
     listitemamount = {4};

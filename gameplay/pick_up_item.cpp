@@ -7,6 +7,8 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/world.h"
 #include "platform/physics/primitive_colliders.h"
+#include "platform/render/mesh_component.h"
+#include "world/models/models.h"
 
 #include <string>
 
@@ -31,7 +33,8 @@ void PickUpItem::Test_Pickup() {
 
 PickUpItem& PickUpItem::placeInWorld(dw::World& world, std::shared_ptr<Item> stack, const glm::vec3& position) {
     // "Pickups/Apple" names the model; the object takes its last part, as placed pickups do.
-    std::string name = stack ? stack->itemModel.resourcePath : std::string();
+    const std::string model = stack ? stack->itemModel.resourcePath : std::string();
+    std::string name = model;
     if (const auto slash = name.rfind('/'); slash != std::string::npos) {
         name = name.substr(slash + 1);
     }
@@ -39,6 +42,11 @@ PickUpItem& PickUpItem::placeInWorld(dw::World& world, std::shared_ptr<Item> sta
     dw::SceneObject& object = world.createObject(name.empty() ? "Pickup" : name);
     object.setPosition(position);
     object.addComponent<dw::SphereCollider>().setRadius(kDroppedRadius);
+    if (dw::MeshHandle mesh = world::models::shared(model)) {
+        object.addComponent<dw::MeshComponent>(std::move(mesh), dw::Material{});
+    } else if (!model.empty()) {
+        dw::log::warn("pickup '{}': no world model '{}'; it lies on the ground unseen", object.name(), model);
+    }
     auto& pickup = object.addComponent<PickUpItem>();
     pickup.item = std::move(stack);
     return pickup;

@@ -3,13 +3,16 @@
 #include "persistence/data_storage.h"
 #include "persistence/json_helper.h"
 #include "platform/engine/log.h"
+#include "platform/json/document.h"
 #include "platform/json/json_serializer.h"
 
 #include <nlohmann/json.hpp>
 
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 #include <fstream>
+#include <set>
 #include <system_error>
 
 namespace {
@@ -36,17 +39,28 @@ struct Salvage {
 
 Salvage salvage(std::string_view text) {
     Salvage result;
-    const nlohmann::json document = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
-    if (document.is_discarded()) {
+    // Bounded: a stack nested too deep is left out of the document and named, never printed.
+    dw::Result<dw::json::Document> parsed = dw::json::parseDocument(text);
+    if (!parsed) {
         result.problems.emplace_back("not valid JSON");
         return result;
     }
+    const nlohmann::json& document = parsed->value;
     if (!document.is_object() || !document.contains("Items") || !document["Items"].is_array()) {
         result.problems.emplace_back("not an object with an \"Items\" list");
         return result;
     }
+    std::set<std::size_t> tooDeep;
+    for (const std::string& path : parsed->cut) {
+        std::size_t index = 0;
+        const bool inStack = std::sscanf(path.c_str(), "Items[%zu]", &index) == 1;
+        if (inStack) tooDeep.insert(index);
+        result.problems.push_back((inStack ? "Items[" + std::to_string(index) + "]" : std::string("a value")) +
+                                  ": nested deeper than " + std::to_string(dw::json::kMaxDepth) + " levels");
+    }
     const nlohmann::json& items = document["Items"];
     for (std::size_t i = 0; i < items.size(); ++i) {
+        if (tooDeep.contains(i)) continue;
         dw::Result<Item> item = dw::json::fromJson<Item>(items[i].dump());
         if (!item) {
             result.problems.push_back("Items[" + std::to_string(i) + "]: " + item.error().message);

@@ -1,10 +1,22 @@
 // JsonHelper round trip of a full bag: 25 stacks shaped like the saved inventory's items.
 // Target: 50 us or less each way.
+//
+// The record serialiser runs on RapidJSON (its event reader splits the text into tokens, its
+// writer lays the text out). The other library the game has, nlohmann/json, was measured for
+// the same job and is kept here as the reference it lost to: its event parser alone, doing
+// nothing with what it reads, takes half again the whole RapidJSON read, and its only writer
+// goes through a document. Figures on the development machine (best of 15, release build):
+//   RapidJSON:  write 14 us, read 29 us
+//   nlohmann:   write through a document 60-68 us (and floats come out as doubles, 0.1f as
+//               0.10000000149011612); read: its event parser alone 45 us, with the tokens
+//               collected for the record reader 67 us
+//   the hand-written reader and writer they replaced: write 11 us, read 14 us
 
 #include "persistence/json_helper.h"
 #include "platform/json/object_reference.h"
 
 #include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
 
 #include <cstdint>
 #include <string>
@@ -85,6 +97,69 @@ void BM_FromJson25Items(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FromJson25Items)->Unit(benchmark::kMicrosecond);
+
+// nlohmann's writer needs the bag as a document first.
+void BM_NlohmannDocumentWrite25Items(benchmark::State& state) {
+    const std::vector<BenchItem> bag = fullBag();
+    for (auto _ : state) {
+        nlohmann::ordered_json items = nlohmann::ordered_json::array();
+        for (const BenchItem& item : bag) {
+            nlohmann::ordered_json attributes = nlohmann::ordered_json::array();
+            for (const BenchAttribute& attribute : item.itemAttributes) {
+                attributes.push_back({{"attributeName", attribute.attributeName},
+                                      {"attributeValue", attribute.attributeValue}});
+            }
+            items.push_back({{"itemName", item.itemName},
+                             {"itemID", item.itemID},
+                             {"itemDesc", item.itemDesc},
+                             {"itemIcon", {{"instanceID", 0}}},
+                             {"itemModel", {{"instanceID", 0}}},
+                             {"itemValue", item.itemValue},
+                             {"itemType", static_cast<std::int32_t>(item.itemType)},
+                             {"itemWeight", item.itemWeight},
+                             {"maxStack", item.maxStack},
+                             {"indexItemInList", item.indexItemInList},
+                             {"rarity", item.rarity},
+                             {"itemAttributes", std::move(attributes)}});
+        }
+        nlohmann::ordered_json root;
+        root["Items"] = std::move(items);
+        std::string text = root.dump();
+        benchmark::DoNotOptimize(text);
+    }
+}
+BENCHMARK(BM_NlohmannDocumentWrite25Items)->Unit(benchmark::kMicrosecond);
+
+// A lower bound for any reader on nlohmann's event parser: the events are counted, not kept.
+struct CountingEvents : nlohmann::json_sax<nlohmann::json> {
+    std::size_t events = 0;
+    bool null() override { return ++events; }
+    bool boolean(bool) override { return ++events; }
+    bool number_integer(number_integer_t) override { return ++events; }
+    bool number_unsigned(number_unsigned_t) override { return ++events; }
+    bool number_float(number_float_t, const string_t&) override { return ++events; }
+    bool string(string_t&) override { return ++events; }
+    bool binary(binary_t&) override { return false; }
+    bool start_object(std::size_t) override { return ++events; }
+    bool key(string_t&) override { return ++events; }
+    bool end_object() override { return ++events; }
+    bool start_array(std::size_t) override { return ++events; }
+    bool end_array() override { return ++events; }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+};
+
+void BM_NlohmannEventParserAlone25Items(benchmark::State& state) {
+    const std::string text = JsonHelper::ToJson(fullBag());
+    for (auto _ : state) {
+        CountingEvents events;
+        if (!nlohmann::json::sax_parse(text, &events)) {
+            state.SkipWithError("parse failed");
+            break;
+        }
+        benchmark::DoNotOptimize(events.events);
+    }
+}
+BENCHMARK(BM_NlohmannEventParserAlone25Items)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -72,7 +72,22 @@ void PanelStack::onLateUpdate() {
     holdPointer(!touch && !open && !m_freed);
 }
 
-void PanelStack::onDisable() { holdPointer(false); }
+void HidesWithControls::onLateUpdate() {
+    const dw::SceneObject* layer = controls.get();
+    const bool hidden = layer && !layer->activeSelf();
+    if (hidden && m_wasShown.empty()) {
+        for (const dw::Ref<dw::SceneObject>& part : parts) {
+            dw::SceneObject* shown = part.get();
+            m_wasShown.push_back(shown && shown->activeSelf());
+            if (shown) shown->setActive(false);
+        }
+    } else if (!hidden && !m_wasShown.empty()) {
+        for (std::size_t i = 0; i < parts.size() && i < m_wasShown.size(); ++i) {
+            if (dw::SceneObject* part = parts[i].get(); part && m_wasShown[i]) part->setActive(true);
+        }
+        m_wasShown.clear();
+    }
+}
 
 void PanelStack::holdPointer(bool held) {
     if (m_applied && held == m_held) return;

@@ -21,6 +21,7 @@ namespace frontend::hud {
 // Escape (a pad's B or Start reach the same key) closes the panel on top by pressing its close
 // control, or, with none open, calls pause. A panel without a close control (the task-done
 // dialog, which only its own button may end) keeps Escape from doing anything while it shows.
+// Leaving play leaves the pointer as it was: the menus free it themselves when they open.
 class PanelStack : public dw::Component {
 public:
     struct Panel {
@@ -46,7 +47,6 @@ public:
 protected:
     void onUpdate() override;
     void onLateUpdate() override;
-    void onDisable() override;
 
 private:
     void holdPointer(bool held);
@@ -55,6 +55,20 @@ private:
     bool m_held = false;
     bool m_applied = false;
     const void* m_lastTop = nullptr;
+};
+
+// Parts of the HUD outside the controls' own layer (the hotbar, the task button) that hide while
+// the controls do (the opening boat trip, the end of a mission) and come back as they were.
+class HidesWithControls : public dw::Component {
+public:
+    dw::Ref<dw::SceneObject> controls;
+    std::vector<dw::Ref<dw::SceneObject>> parts;
+
+protected:
+    void onLateUpdate() override;
+
+private:
+    std::vector<bool> m_wasShown;  // filled while hidden
 };
 
 // Presses an interface control as a click at its centre would, reaching the handlers the pointer

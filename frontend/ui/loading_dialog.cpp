@@ -3,14 +3,12 @@
 #include <string>
 
 #include "platform/engine/scene_object.h"
+#include "platform/engine/routine.h"
 #include "platform/engine/world.h"
 #include "platform/services/platform_services.h"
 #include "platform/ui/image.h"
 
 namespace {
-
-constexpr const char* kShowInter = "showinter";
-constexpr const char* kLoadingFalse = "loadingfalse";
 
 bool internetReachable() { return dw::hasActiveServices() && dw::services().connectivity().isReachable(); }
 
@@ -22,15 +20,25 @@ void LoadingDialog::onEnable() {
         if (dw::Image* image = loading->getComponent<dw::Image>()) image->setSprite("Loading/" + std::to_string(picture));
         loading->setActive(true);
     }
-    if (internetReachable()) scheduleCall(kShowInter, m_advertDelay, [this] { showinter(); });
-    scheduleCall(kLoadingFalse, kLoadingSeconds, [this] { loadingfalse(); });
+    m_opening = startRoutine(openingSteps());
+}
+
+dw::Routine LoadingDialog::openingSteps() {
+    const bool advert = internetReachable() && m_advertDelay < kLoadingSeconds;
+    if (advert) {
+        co_await dw::wait::realSeconds(m_advertDelay);
+        showinter();
+    }
+    co_await dw::wait::realSeconds(advert ? kLoadingSeconds - m_advertDelay : kLoadingSeconds);
+    m_opening = 0;
+    loadingfalse();
 }
 
 void LoadingDialog::onDisable() {
     // Left before its opening finished: stopping game time now would freeze a game with no
     // dialog left to restart it.
-    cancelCall(kShowInter);
-    cancelCall(kLoadingFalse);
+    if (m_opening != 0) stopRoutine(m_opening);
+    m_opening = 0;
     if (dw::SceneObject* loading = Loading.get()) loading->setActive(false);
 }
 

@@ -1,6 +1,7 @@
 #include "platform/engine/log.h"
 
 #include <spdlog/logger.h>
+#include <spdlog/pattern_formatter.h>
 #include <spdlog/sinks/base_sink.h>
 #include <spdlog/sinks/dist_sink.h>
 #include <spdlog/sinks/stdout_sinks.h>
@@ -8,7 +9,11 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <mutex>
+#include <system_error>
 
 namespace dw::log {
 
@@ -43,12 +48,85 @@ Level fromSpdlog(spdlog::level::level_enum level) {
     }
 }
 
+// " (gameplay/game_controller.cpp:42)" after the message of a line that knows its place.
+class WhereFlag final : public spdlog::custom_flag_formatter {
+public:
+    void format(const spdlog::details::log_msg& msg, const std::tm&, spdlog::memory_buf_t& out) override {
+        if (msg.source.empty()) return;
+        fmt::format_to(std::back_inserter(out), " ({}:{})", msg.source.filename, msg.source.line);
+    }
+    std::unique_ptr<custom_flag_formatter> clone() const override { return std::make_unique<WhereFlag>(); }
+};
+
+std::unique_ptr<spdlog::formatter> lineFormat(const char* pattern) {
+    auto formatter = std::make_unique<spdlog::pattern_formatter>();
+    formatter->add_flag<WhereFlag>('*').set_pattern(pattern);
+    return formatter;
+}
+
+// driftwood.log in one folder, with the files of earlier runs moved up a number. Opened with
+// close-on-exec, so a program the game starts (the browser) never holds it.
+class RotatingFile final : public spdlog::sinks::base_sink<std::mutex> {
+public:
+    explicit RotatingFile(std::filesystem::path folder) : m_folder(std::move(folder)) {}
+    ~RotatingFile() override {
+        if (m_file) std::fclose(m_file);
+    }
+
+    // Empty when the file is open, else why not.
+    std::string open() {
+        std::lock_guard lock(mutex_);
+        return rotateAndOpen();
+    }
+    std::filesystem::path path() const { return m_folder / "driftwood.log"; }
+
+protected:
+    void sink_it_(const spdlog::details::log_msg& msg) override {
+        if (!m_file) return;
+        spdlog::memory_buf_t line;
+        formatter_->format(msg, line);
+        std::fwrite(line.data(), 1, line.size(), m_file);
+        m_bytes += line.size();
+        if (m_bytes > kLogFileBytes) rotateAndOpen();
+    }
+    void flush_() override {
+        if (m_file) std::fflush(m_file);
+    }
+
+private:
+    std::filesystem::path numbered(int n) const {
+        return n == 0 ? path() : m_folder / ("driftwood." + std::to_string(n) + ".log");
+    }
+
+    std::string rotateAndOpen() {
+        if (m_file) std::fclose(m_file);
+        m_file = nullptr;
+        std::error_code error;
+        std::filesystem::create_directories(m_folder, error);
+        if (error) return "cannot make the log folder " + m_folder.string() + ": " + error.message();
+        std::filesystem::remove(numbered(kLogFilesKept - 1), error);
+        for (int n = kLogFilesKept - 2; n >= 0; --n) {
+            if (std::filesystem::exists(numbered(n), error)) std::filesystem::rename(numbered(n), numbered(n + 1), error);
+        }
+        m_file = std::fopen(path().c_str(), "we");  // e: close-on-exec
+        m_bytes = 0;
+        if (!m_file) return "cannot write " + path().string() + ": " + std::generic_category().message(errno);
+        // A line at a time, so a run that ends in a crash leaves every line before it.
+        std::setvbuf(m_file, nullptr, _IOLBF, 0);
+        return {};
+    }
+
+    std::filesystem::path m_folder;
+    std::FILE* m_file = nullptr;
+    std::uintmax_t m_bytes = 0;
+};
+
 struct LogState {
     LogState()
         : stderrSink(std::make_shared<spdlog::sinks::stderr_sink_mt>()),
           fanOut(std::make_shared<spdlog::sinks::dist_sink_mt>()),
           logger("driftwood", fanOut) {
-        stderrSink->set_pattern("%H:%M:%S.%e %l: %v");
+        stderrSink->set_formatter(lineFormat("%H:%M:%S.%e %l: %v%*"));
         fanOut->add_sink(stderrSink);
         // Our own switch and level decide; the logger passes whatever reaches it.
         logger.set_level(spdlog::level::trace);
@@ -60,6 +138,8 @@ struct LogState {
     std::shared_ptr<spdlog::sinks::stderr_sink_mt> stderrSink;
     std::shared_ptr<spdlog::sinks::dist_sink_mt> fanOut;
     spdlog::logger logger;
+    std::mutex fileMutex;
+    std::shared_ptr<RotatingFile> file;
     std::mutex quietMutex;
     int quietCaptures = 0;
 };
@@ -106,9 +186,50 @@ bool shouldLog(Level lineLevel) {
     return s.enabled && lineLevel != Level::Off && threshold != Level::Off && lineLevel >= threshold;
 }
 
-void write(Level lineLevel, std::string_view text) {
+void write(Level lineLevel, std::string_view text, const std::source_location* where) {
     if (!shouldLog(lineLevel)) return;
-    state().logger.log(toSpdlog(lineLevel), text);
+    if (where) {
+        const spdlog::source_loc place{where->file_name(), static_cast<int>(where->line()), where->function_name()};
+        state().logger.log(place, toSpdlog(lineLevel), text);
+    } else {
+        state().logger.log(toSpdlog(lineLevel), text);
+    }
+}
+
+std::filesystem::path defaultFolder() {
+    const char* state = std::getenv("XDG_STATE_HOME");
+    if (state && std::filesystem::path(state).is_absolute()) return std::filesystem::path(state) / "driftwood";
+    const char* home = std::getenv("HOME");
+    if (home && *home) return std::filesystem::path(home) / ".local" / "state" / "driftwood";
+    return {};
+}
+
+std::string openFile(const std::filesystem::path& folder) {
+    if (folder.empty()) return "no folder for the log file ($XDG_STATE_HOME and $HOME are not set)";
+    LogState& s = state();
+    closeFile();
+    auto file = std::make_shared<RotatingFile>(folder);
+    file->set_formatter(lineFormat("%Y-%m-%d %H:%M:%S.%e %l: %v%*"));
+    if (std::string why = file->open(); !why.empty()) return why;
+    std::lock_guard lock(s.fileMutex);
+    s.file = file;
+    s.fanOut->add_sink(file);
+    return {};
+}
+
+std::filesystem::path filePath() {
+    LogState& s = state();
+    std::lock_guard lock(s.fileMutex);
+    return s.file ? s.file->path() : std::filesystem::path();
+}
+
+void closeFile() {
+    LogState& s = state();
+    std::lock_guard lock(s.fileMutex);
+    if (!s.file) return;
+    s.fanOut->remove_sink(s.file);
+    s.file->flush();
+    s.file.reset();
 }
 
 class ScopedCapture::Sink final : public spdlog::sinks::base_sink<std::mutex> {
@@ -124,7 +245,9 @@ public:
 
 protected:
     void sink_it_(const spdlog::details::log_msg& msg) override {
-        m_lines.push_back({fromSpdlog(msg.level), std::string(msg.payload.begin(), msg.payload.end())});
+        std::string where;
+        if (!msg.source.empty()) where = std::string(msg.source.filename) + ":" + std::to_string(msg.source.line);
+        m_lines.push_back({fromSpdlog(msg.level), std::string(msg.payload.begin(), msg.payload.end()), std::move(where)});
     }
     void flush_() override {}
 

@@ -1,6 +1,8 @@
 #include "platform/engine/resources.h"
 
 #include "platform/engine/log.h"
+#include "platform/json/document.h"
+#include "platform/json/json_reader.h"
 
 #include <cxxabi.h>
 
@@ -19,17 +21,6 @@ namespace {
 
 constexpr std::string_view kJsonExtension = ".json";
 
-fs::path defaultRoot() {
-    if (const char* fromEnvironment = std::getenv("DRIFTWOOD_ASSETS"); fromEnvironment && *fromEnvironment) {
-        return fromEnvironment;
-    }
-#ifdef DRIFTWOOD_ASSET_DIR
-    return DRIFTWOOD_ASSET_DIR;
-#else
-    return "assets";
-#endif
-}
-
 bool isDirectory(const fs::path& path) {
     std::error_code error;
     return fs::is_directory(path, error);
@@ -38,6 +29,29 @@ bool isDirectory(const fs::path& path) {
 bool isRegularFile(const fs::path& path) {
     std::error_code error;
     return fs::is_regular_file(path, error);
+}
+
+fs::path runningBinary() {
+    std::error_code error;
+    fs::path binary = fs::read_symlink("/proc/self/exe", error);
+    return error ? fs::path() : binary;
+}
+
+// $DRIFTWOOD_ASSETS; else, installed, <prefix>/share/driftwood beside <prefix>/bin; else, for a
+// binary of the build folder, the repository's assets. A binary elsewhere never falls back to
+// the source tree it was built from: it reports the installed folder it did not find.
+fs::path defaultRoot() {
+    if (const char* fromEnvironment = std::getenv("DRIFTWOOD_ASSETS"); fromEnvironment && *fromEnvironment) {
+        return fromEnvironment;
+    }
+    const fs::path binary = runningBinary();
+    const fs::path installed = (binary.parent_path() / DRIFTWOOD_ASSETS_FROM_BINARY).lexically_normal();
+    if (!binary.empty() && isDirectory(installed)) return installed;
+    const fs::path buildTree = fs::path(DRIFTWOOD_BUILD_TREE).lexically_normal();
+    const bool inBuildTree =
+        std::mismatch(buildTree.begin(), buildTree.end(), binary.begin(), binary.end()).first == buildTree.end();
+    if (!binary.empty() && inBuildTree) return DRIFTWOOD_ASSET_DIR;
+    return installed;
 }
 
 // Regular, visible files directly inside a folder, sorted by file name.
@@ -143,14 +157,17 @@ const nlohmann::json* Resources::json(std::string_view path) {
         return nullptr;
     }
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    nlohmann::json document;
-    try {
-        document = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& error) {
-        log::error("data asset '{}' is not valid JSON ({}): {}", path, file->string(), error.what());
+    Result<json::Document> document = json::parseDocument(text);
+    if (!document) {
+        log::error("data asset '{}' is not valid JSON ({}): {}", path, file->string(), document.error().message);
         return nullptr;
     }
-    return &m_json.emplace(key, std::move(document)).first->second;
+    if (!document->cut.empty()) {
+        log::error("data asset '{}' is damaged ({}): {} nested deeper than {} levels", path, file->string(),
+                   document->cut.front(), json::kMaxDepth);
+        return nullptr;
+    }
+    return &m_json.emplace(key, std::move(document->value)).first->second;
 }
 
 std::vector<std::string> Resources::listFolder(std::string_view folder) {

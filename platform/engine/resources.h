@@ -29,8 +29,9 @@ concept PlainAsset = std::default_initializable<T> && requires(const nlohmann::j
 };
 
 // Assets by resource path: a path relative to the asset root, with '/' between folders and no
-// extension ("ItemDatabase", "Loading/1"). The root is $DRIFTWOOD_ASSETS when set, otherwise the
-// folder the build was configured with. A path is looked for in the root itself and then in each
+// extension ("ItemDatabase", "Loading/1"). The root is $DRIFTWOOD_ASSETS when set, otherwise
+// share/driftwood beside the installed binary (for a binary in its build folder: the
+// repository's assets). A path is looked for in the root itself and then in each
 // kind folder below it ("sprites", "sounds"), so "Loading/1" finds sprites/Loading/1.png.
 // Paths that would leave the root (absolute, or with "..") are refused with an error line.
 class Resources {

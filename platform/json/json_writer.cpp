@@ -6,6 +6,10 @@
 #include <charconv>
 #include <cmath>
 
+#include <rapidjson/prettywriter.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
 namespace dw::json {
 
 namespace {
@@ -66,88 +70,86 @@ void appendEscaped(std::string& out, std::string_view text) {
 
 } // namespace
 
-JsonWriter::JsonWriter(Layout layout) : m_layout(layout) {
-    m_text.reserve(256);
-    m_counts.reserve(8);
+struct JsonWriter::Layouts {
+    explicit Layouts(Layout layout) : compact(out), indented(out), pretty(layout == Layout::Indented) {}
+
+    // Calls f with the writer of this layout.
+    template <class F>
+    void with(F&& f) {
+        if (pretty) {
+            f(indented);
+        } else {
+            f(compact);
+        }
+    }
+
+    rapidjson::StringBuffer out;
+    rapidjson::Writer<rapidjson::StringBuffer> compact;
+    rapidjson::PrettyWriter<rapidjson::StringBuffer> indented; // four spaces per level, "name": value
+    bool pretty;
+};
+
+JsonWriter::JsonWriter(Layout layout) : m_layouts(std::make_unique<Layouts>(layout)) {}
+
+JsonWriter::~JsonWriter() = default;
+
+std::string_view JsonWriter::text() const { return {m_layouts->out.GetString(), m_layouts->out.GetSize()}; }
+
+std::string JsonWriter::take() {
+    std::string text(this->text());
+    m_layouts->out.Clear();
+    return text;
 }
 
-void JsonWriter::newline(std::size_t depth) {
-    m_text += '\n';
-    m_text.append(depth * 4, ' ');
-}
-
-void JsonWriter::beforeValue() {
-    if (m_afterKey) {
-        m_afterKey = false;
-        return;
-    }
-    if (m_counts.empty()) {
-        return;
-    }
-    if (m_counts.back()++ > 0) {
-        m_text += ',';
-    }
-    if (m_layout == Layout::Indented) {
-        newline(m_counts.size());
-    }
-}
-
-void JsonWriter::close(char bracket) {
-    assert(!m_counts.empty() && "JsonWriter: closing a container that was never opened");
-    const bool hadValues = m_counts.back() > 0;
-    m_counts.pop_back();
-    if (hadValues && m_layout == Layout::Indented) {
-        newline(m_counts.size());
-    }
-    m_text += bracket;
+void JsonWriter::raw(std::string_view text, Raw kind) {
+    const rapidjson::Type type = kind == Raw::String   ? rapidjson::kStringType
+                                 : kind == Raw::Number ? rapidjson::kNumberType
+                                                       : rapidjson::kNullType;
+    m_layouts->with([&](auto& writer) { writer.RawValue(text.data(), text.size(), type); });
 }
 
 void JsonWriter::beginObject() {
-    beforeValue();
-    m_text += '{';
-    m_counts.push_back(0);
+    m_layouts->with([](auto& writer) { writer.StartObject(); });
 }
 
-void JsonWriter::endObject() { close('}'); }
+void JsonWriter::endObject() {
+    m_layouts->with([](auto& writer) {
+        [[maybe_unused]] const bool balanced = writer.EndObject();
+        assert(balanced && "JsonWriter: closing an object that was never opened");
+    });
+}
 
 void JsonWriter::key(std::string_view name) {
-    beforeValue();
-    m_text += '"';
-    appendEscaped(m_text, name);
-    m_text += m_layout == Layout::Indented ? "\": " : "\":";
-    m_afterKey = true;
+    m_spelled.clear();
+    m_spelled += '"';
+    appendEscaped(m_spelled, name);
+    m_spelled += '"';
+    raw(m_spelled, Raw::String);
 }
 
 void JsonWriter::beginArray() {
-    beforeValue();
-    m_text += '[';
-    m_counts.push_back(0);
+    m_layouts->with([](auto& writer) { writer.StartArray(); });
 }
 
-void JsonWriter::endArray() { close(']'); }
-
-void JsonWriter::writeNull() {
-    beforeValue();
-    m_text += "null";
+void JsonWriter::endArray() {
+    m_layouts->with([](auto& writer) {
+        [[maybe_unused]] const bool balanced = writer.EndArray();
+        assert(balanced && "JsonWriter: closing an array that was never opened");
+    });
 }
+
+void JsonWriter::writeNull() { raw("null", Raw::Null); }
 
 void JsonWriter::writeBool(bool value) {
-    beforeValue();
-    m_text += value ? "true" : "false";
+    m_layouts->with([&](auto& writer) { writer.Bool(value); });
 }
 
 void JsonWriter::writeInt(std::int64_t value) {
-    beforeValue();
-    char buffer[24];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    m_text.append(buffer, result.ptr);
+    m_layouts->with([&](auto& writer) { writer.Int64(value); });
 }
 
 void JsonWriter::writeUnsigned(std::uint64_t value) {
-    beforeValue();
-    char buffer[24];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    m_text.append(buffer, result.ptr);
+    m_layouts->with([&](auto& writer) { writer.Uint64(value); });
 }
 
 void JsonWriter::writeFloat(float value) {
@@ -155,8 +157,9 @@ void JsonWriter::writeFloat(float value) {
         writeNull();
         return;
     }
-    beforeValue();
-    appendReal(m_text, value);
+    m_spelled.clear();
+    appendReal(m_spelled, value);
+    raw(m_spelled, Raw::Number);
 }
 
 void JsonWriter::writeDouble(double value) {
@@ -164,15 +167,17 @@ void JsonWriter::writeDouble(double value) {
         writeNull();
         return;
     }
-    beforeValue();
-    appendReal(m_text, value);
+    m_spelled.clear();
+    appendReal(m_spelled, value);
+    raw(m_spelled, Raw::Number);
 }
 
 void JsonWriter::writeString(std::string_view value) {
-    beforeValue();
-    m_text += '"';
-    appendEscaped(m_text, value);
-    m_text += '"';
+    m_spelled.clear();
+    m_spelled += '"';
+    appendEscaped(m_spelled, value);
+    m_spelled += '"';
+    raw(m_spelled, Raw::String);
 }
 
 } // namespace dw::json

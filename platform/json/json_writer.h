@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace dw::json {
 
@@ -12,10 +12,15 @@ enum class Layout {
     Indented, // one member or element per line, four spaces per level
 };
 
-// Appends JSON text as values are handed to it; the caller keeps the nesting balanced.
+// Appends JSON text as values are handed to it; the caller keeps the nesting balanced (an
+// unbalanced one is our bug, and asserts). RapidJSON's writer lays the text out; numbers and
+// strings are spelled here, so the text stays what earlier versions of the game wrote.
 class JsonWriter {
 public:
     explicit JsonWriter(Layout layout = Layout::Compact);
+    ~JsonWriter();
+    JsonWriter(const JsonWriter&) = delete;
+    JsonWriter& operator=(const JsonWriter&) = delete;
 
     void beginObject();
     void endObject();
@@ -36,18 +41,17 @@ public:
     // a device keyboard can never make the text unreadable.
     void writeString(std::string_view value);
 
-    const std::string& text() const { return m_text; }
-    std::string take() { return std::move(m_text); }
+    // The text so far; valid until the next write.
+    std::string_view text() const;
+    std::string take();
 
 private:
-    void beforeValue();
-    void close(char bracket);
-    void newline(std::size_t depth);
+    struct Layouts;
+    enum class Raw { String, Number, Null };
+    void raw(std::string_view text, Raw kind);
 
-    Layout m_layout;
-    std::string m_text;
-    std::vector<std::uint32_t> m_counts; // values written so far in each open container
-    bool m_afterKey = false;
+    std::string m_spelled; // the current string or number, escaped or formatted
+    std::unique_ptr<Layouts> m_layouts;
 };
 
 } // namespace dw::json

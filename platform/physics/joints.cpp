@@ -91,8 +91,24 @@ void HingeJoint::clearLimits() {
     changed();
 }
 
+void HingeJoint::setUseSpring(bool use) {
+    m_useSpring = use;
+    changed();
+}
+
+void HingeJoint::setSpring(float stiffness, float damping) {
+    m_stiffness = stiffness;
+    m_damping = damping;
+    changed();
+}
+
 float HingeJoint::angle() const {
     if (!isBuilt()) return 0.0f;
+    if (m_useSpring) {
+        auto* sprung = static_cast<btGeneric6DofSpring2Constraint*>(constraint());
+        sprung->calculateTransforms();
+        return glm::degrees(static_cast<float>(sprung->getAngle(2)));
+    }
     auto* hinge = static_cast<btHingeConstraint*>(constraint());
     return glm::degrees(static_cast<float>(hinge->getHingeAngle()));
 }
@@ -103,6 +119,23 @@ std::unique_ptr<btTypedConstraint> HingeJoint::buildConstraint() const {
     btRigidBody* other = connectedBody() ? bulletBodyOf(connectedBody()) : &btTypedConstraint::getFixedBody();
     if (!other) return nullptr;
     const btTransform frame = worldFrame(object(), anchor(), m_axis);
+    if (m_useSpring) {
+        // A hinge with a spring: every other freedom locked, the turn about the frame's z axis
+        // free within the limits and pulled back to where it was built.
+        auto sprung = std::make_unique<btGeneric6DofSpring2Constraint>(
+            *own, *other, own->getWorldTransform().inverse() * frame, other->getWorldTransform().inverse() * frame);
+        sprung->setLinearLowerLimit(btVector3(0, 0, 0));
+        sprung->setLinearUpperLimit(btVector3(0, 0, 0));
+        const btScalar low = m_useLimits ? glm::radians(m_minDegrees) : -SIMD_PI;
+        const btScalar high = m_useLimits ? glm::radians(m_maxDegrees) : SIMD_PI;
+        sprung->setAngularLowerLimit(btVector3(0, 0, low));
+        sprung->setAngularUpperLimit(btVector3(0, 0, high));
+        sprung->enableSpring(5, true);
+        sprung->setStiffness(5, m_stiffness, false);
+        sprung->setDamping(5, m_damping, false);
+        sprung->setEquilibriumPoint(5, 0.0f);
+        return sprung;
+    }
     auto hinge = std::make_unique<btHingeConstraint>(*own, *other, own->getWorldTransform().inverse() * frame,
                                                      other->getWorldTransform().inverse() * frame);
     if (m_useLimits) hinge->setLimit(glm::radians(m_minDegrees), glm::radians(m_maxDegrees));

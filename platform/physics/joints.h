@@ -65,6 +65,12 @@ public:
     // Angle limits in degrees, relative to the pose at build time.
     void setLimits(float minDegrees, float maxDegrees);
     void clearLimits();
+    // A spring about the axis that pulls the hinge back to the angle it was built at: stiffness
+    // in newton metres per radian, damping as a share of the swing lost per second. Off unless
+    // switched on; the values are this engine's defaults.
+    bool useSpring() const { return m_useSpring; }
+    void setUseSpring(bool use);
+    void setSpring(float stiffness, float damping);
     // The hinge's current angle in degrees, 0 when not built.
     float angle() const;
 
@@ -72,6 +78,9 @@ private:
     std::unique_ptr<btTypedConstraint> buildConstraint() const override;
 
     glm::vec3 m_axis{1.0f, 0.0f, 0.0f};
+    bool m_useSpring = false;
+    float m_stiffness = 20.0f;
+    float m_damping = 0.5f;
     bool m_useLimits = false;
     float m_minDegrees = 0.0f;
     float m_maxDegrees = 0.0f;

@@ -36,6 +36,7 @@ public:
         : m_world(world), m_controller(&controller), m_look(look) {}
 
     const CanvasLook& look() const { return m_look; }
+    dw::World& world() { return m_world; }
 
     dw::SceneObject& rect(const std::string& name, dw::SceneObject& parent, glm::vec2 centre, glm::vec2 size) {
         dw::SceneObject& object = m_world.createObject(name, &parent);
@@ -88,7 +89,6 @@ public:
     }
 
 protected:
-    dw::World& world() { return m_world; }
     const dw::Ref<Controller>& controller() const { return m_controller; }
 
 private:

@@ -132,6 +132,9 @@ void buildBoatTrip(dw::World& world, const dw::IslandLayout& layout, GameControl
     // After the mover, so the player sits where the boat has just sailed to.
     auto& seat = boat.addComponent<BoatSeat>();
     seat.passenger = controller.PlayerObj;
+    // Up in the bow, ahead of the mast and the sail: nothing of the boat stands between the player
+    // and the sea the trip is about.
+    seat.seat = {0.0f, 0.55f, 1.75f};
 
     dw::SceneObject& splash = world.createObject("Splash", &boat);
     splash.setLocalPosition({0.0f, 0.0f, 2.6f});

@@ -11,6 +11,8 @@
 #include "inventory/hud/inventory_hud_builder.h"
 #include "inventory/inventory.h"
 #include "inventory/panel_builder.h"
+#include "frontend/hud/craft_needs.h"
+#include "frontend/hud/vital_bars.h"
 #include "inventory/player/player_inventory.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/world.h"
@@ -120,43 +122,73 @@ void buildToolbar(HudMaker& make, dw::SceneObject& controls, GameController& c) 
     make.rect("Panel", side, {0.0f, 0.0f}, {160.0f, 300.0f});
     dw::Button& toggle = make.button("SideBarToggle", side, {-100.0f, 0.0f}, {40.0f, 80.0f},
                                      [](GameController& g) { g.BarController(); });
-    make.image("Arrow", toggle.object(), {0.0f, 0.0f}, {30.0f, 30.0f}).setCatchesHits(false);
+    make.image("Arrow", toggle.object(), {0.0f, 0.0f}, {30.0f, 30.0f}, "Hud/GuideArrowLeft").setCatchesHits(false);
 
     // Its touch button holds the attack key, which swings for as long as it is held.
     dw::Button& fire = make.button("Button-Fire", controls, {560.0f, -260.0f}, {110.0f, 110.0f}, [](GameController&) {});
     const std::pair<const char*, const char*> icons[] = {
-        {"HandIcon", ""}, {"KnifeIcon", "Knife"}, {"BowIcon", "Bow"},
+        {"HandIcon", "Hud/Fist"}, {"KnifeIcon", "Knife"}, {"BowIcon", "Bow"},
         {"AxeIcon", "Axe"}, {"PickAxeIcon", "PickAxe"},
     };
     for (const auto& [icon, art] : icons) {
         dw::Image& picture = make.image(icon, fire.object(), {0.0f, 0.0f}, {80.0f, 80.0f}, art);
         picture.setCatchesHits(false);
-        if (!*art) picture.setColour({0.9f, 0.75f, 0.55f, 0.9f});  // a bare fist: a skin-coloured disc
     }
     c.Button_Fire = &fire.object();
 }
 
+// A vital sign's icon with its value and bar beside it; the readout sits on its text's object.
+dw::Image& vitalRow(HudMaker& make, dw::SceneObject& group, const char* name, const char* icon, float x, dw::Colour bar,
+                    dw::Text*& text) {
+    make.image(std::string(name) + "Icon", group, {x - 40.0f, 0.0f}, {30.0f, 30.0f}, std::string("Hud/") + icon)
+        .setCatchesHits(false);
+    text = &make.text(std::string(name) + "Text", group, {x + 14.0f, 9.0f}, {70.0f, 24.0f});
+    text->setFontSize(16);
+    dw::Image& track = make.image(std::string(name) + "Track", group, {x + 14.0f, -10.0f}, {70.0f, 9.0f});
+    track.setColour({0.05f, 0.05f, 0.06f, 0.7f});
+    track.setCatchesHits(false);
+    dw::Image& fill = make.image(std::string(name) + "Bar", group, {x + 14.0f, -10.0f}, {70.0f, 9.0f});
+    fill.setColour(bar);
+    fill.setFillMethod(dw::FillMethod::Horizontal);
+    fill.setCatchesHits(false);
+    return fill;
+}
+
 void buildReadouts(HudMaker& make, dw::SceneObject& controls, GameController& c) {
-    dw::SceneObject& group = make.rect("Vitals", controls, {-400.0f, 300.0f}, {300.0f, 100.0f});
-    // Each readout sits on the object of its own text.
-    dw::Text& healthLabel = make.text("HealthText", group, {-100.0f, 0.0f}, {80.0f, 30.0f});
-    auto& health = healthLabel.object().addComponent<HealthText>();
-    dw::Image& healthBar = make.image("HealthBar", group, {-100.0f, -30.0f}, {80.0f, 10.0f});
-    healthBar.setColour({0.85f, 0.2f, 0.2f, 0.9f});
-    healthBar.setFillMethod(dw::FillMethod::Horizontal);
+    dw::SceneObject& group = make.rect("Vitals", controls, {-400.0f, 300.0f}, {330.0f, 60.0f});
+    dw::Image& plate = make.image("Plate", group, {0.0f, 0.0f}, {330.0f, 56.0f}, "UI/Button");
+    plate.setColour({0.08f, 0.1f, 0.13f, 0.6f});
+    plate.setCatchesHits(false);
+    dw::Text* healthLabel = nullptr;
+    dw::Text* hungerLabel = nullptr;
+    dw::Text* thirstLabel = nullptr;
+    dw::Image& healthBar = vitalRow(make, group, "Health", "Health", -100.0f, {0.86f, 0.2f, 0.2f, 0.95f}, healthLabel);
+    dw::Image& hungerBar = vitalRow(make, group, "Hunger", "Hunger", 10.0f, {0.9f, 0.6f, 0.2f, 0.95f}, hungerLabel);
+    dw::Image& thirstBar = vitalRow(make, group, "Thirst", "Thirst", 120.0f, {0.3f, 0.62f, 0.95f, 0.95f}, thirstLabel);
+    auto& health = healthLabel->object().addComponent<HealthText>();
     health.HealthBar = &healthBar;
-    auto& hunger = make.text("HungerText", group, {0.0f, 0.0f}, {80.0f, 30.0f}).object().addComponent<HungerText>();
-    auto& thirst = make.text("ThirstText", group, {100.0f, 0.0f}, {80.0f, 30.0f}).object().addComponent<ThirstText>();
+    auto& hunger = hungerLabel->object().addComponent<HungerText>();
+    auto& thirst = thirstLabel->object().addComponent<ThirstText>();
+    auto& bars = group.addComponent<frontend::hud::VitalBars>();
+    bars.hunger = &hungerBar;
+    bars.thirst = &thirstBar;
     if (dw::SceneObject* player = c.PlayerObj.get()) {
         if (auto* vitals = player->getComponent<dw::fps::PlayerVitals>()) {
             vitals->addListener(health);
             vitals->addListener(hunger);
             vitals->addListener(thirst);
+            bars.maximumHunger = vitals->maximumHunger;
+            bars.maximumThirst = vitals->maximumThirst;
+            vitals->addListener(bars);
         }
     }
     c.CharacterImage = &make.image("CharacterImage", controls, {-600.0f, 300.0f}, {70.0f, 70.0f});
     c._CharacterImages = {"Character0", "Character1", "Character2", "Character3"};
-    c.AutoImage = &make.image("AutoImage", controls, {-600.0f, 200.0f}, {50.0f, 50.0f}, "UI/GaugeDisc");
+    // The pickup-mode light: white for pickup by the button or E, green for pickup by walking over.
+    c.AutoImage = &make.image("AutoImage", controls, {-600.0f, 220.0f}, {34.0f, 34.0f}, "UI/GaugeDisc");
+    dw::Text& mode = make.text("Caption", c.AutoImage->object(), {62.0f, 0.0f}, {90.0f, 34.0f}, "Walk-over pickup");
+    mode.setFontSize(13);
+    mode.setWraps(true);
 }
 
 // The pickup buttons and the pictures that fly up when something is picked up or harvested.
@@ -212,7 +244,10 @@ void buildCrafting(HudMaker& make, dw::SceneObject& canvas, GameController& c) {
     dw::SceneObject& panel = make.hidden(make.rect("CraftDlg", canvas, {0.0f, 0.0f}, {800.0f, 500.0f}));
     panel.addComponent<dw::Image>().setColour(kHudPanel);
     c.CraftDlg = &panel;
-    make.button("Close", panel, {380.0f, 230.0f}, {40.0f, 40.0f}, [](GameController& g) { g.CraftPanelDisable(); });
+    dw::Button& close = make.button("Close", panel, {380.0f, 230.0f}, {40.0f, 40.0f}, [](GameController& g) { g.CraftPanelDisable(); });
+    dw::Image& cross = make.image("Icon", close.object(), {0.0f, 0.0f}, {26.0f, 26.0f}, "Hud/Close");
+    cross.setColour(kHudInk);
+    cross.setCatchesHits(false);
     dw::SceneObject& list = make.rect("CraftItems", panel, {-200.0f, 0.0f}, {360.0f, 460.0f});
     dw::SceneObject& details = make.rect("CraftItemDetail", panel, {200.0f, 60.0f}, {360.0f, 300.0f});
     c.CraftItemDetail = &details;
@@ -235,21 +270,40 @@ void buildCrafting(HudMaker& make, dw::SceneObject& canvas, GameController& c) {
         make.label(item, recipe);
         c.CraftItems_Button.emplace_back(&item);
     }
+    // What the four numbers count: each item's picture above, the stock, and what the recipe takes.
+    make.text("HaveCaption", panel, {40.0f, -120.0f}, {110.0f, 30.0f}, "You have").setFontSize(16);
+    make.text("NeedCaption", panel, {40.0f, -146.0f}, {110.0f, 26.0f}, "It takes").setFontSize(16);
+    auto& needs = panel.addComponent<frontend::hud::CraftNeeds>();
     for (int i = 0; i < 4; ++i) {
-        c.ItemAvail.emplace_back(&make.text("ItemAvail" + std::to_string(i), panel,
-                                            {110.0f + 60.0f * static_cast<float>(i), -120.0f}, {50.0f, 30.0f}));
+        const float x = 130.0f + 62.0f * static_cast<float>(i);
+        dw::Image& icon = make.image("ItemIcon" + std::to_string(i), panel, {x, -84.0f}, {40.0f, 40.0f}, "Items/Wood");
+        icon.setCatchesHits(false);
+        needs.icons[static_cast<std::size_t>(i)] = &icon;
+        dw::Text& have = make.text("ItemAvail" + std::to_string(i), panel, {x, -120.0f}, {56.0f, 30.0f});
+        have.setAlignment(dw::Alignment::MiddleCenter);
+        c.ItemAvail.emplace_back(&have);
+        dw::Text& takes = make.text("ItemNeed" + std::to_string(i), panel, {x, -146.0f}, {56.0f, 26.0f});
+        takes.setAlignment(dw::Alignment::MiddleCenter);
+        takes.setFontSize(15);
+        needs.needed[static_cast<std::size_t>(i)] = &takes;
     }
     dw::Image& fill = make.image("Craft_Action_Fill", panel, {200.0f, -190.0f}, {200.0f, 60.0f}, "UI/Button");
     fill.setFillMethod(dw::FillMethod::Radial360);
     auto& craft = fill.object().addComponent<dw::Button>();
+    dw::Text& craftLabel = make.text("Label", fill.object(), {0.0f, 0.0f}, {200.0f, 60.0f}, "Craft");
+    craftLabel.setAlignment(dw::Alignment::MiddleCenter);
+    craftLabel.setColour(kHudInk);
+    craftLabel.setFontSize(24);
     dw::Ref<GameController> controller = &c;
     craft.onClick.subscribe([controller] {
         if (GameController* g = controller.get()) g->CraftingItems();
     });
     c.Craft_Action_Fill = &fill;
     dw::SceneObject& chooser = make.hidden(make.rect("_CraftMultpleButton", panel, {200.0f, -70.0f}, {300.0f, 50.0f}));
-    make.button("Min", chooser, {-120.0f, 0.0f}, {50.0f, 50.0f}, [](GameController& g) { g.MultipleCraftItems("Min"); });
-    make.button("Plus", chooser, {120.0f, 0.0f}, {50.0f, 50.0f}, [](GameController& g) { g.MultipleCraftItems("Plus"); });
+    make.label(make.button("Min", chooser, {-120.0f, 0.0f}, {50.0f, 50.0f}, [](GameController& g) { g.MultipleCraftItems("Min"); }), "\u2212")
+        .setFontSize(28);
+    make.label(make.button("Plus", chooser, {120.0f, 0.0f}, {50.0f, 50.0f}, [](GameController& g) { g.MultipleCraftItems("Plus"); }), "+")
+        .setFontSize(28);
     c.Craft_additionText = &make.text("Craft_additionText", chooser, {-30.0f, 0.0f}, {60.0f, 40.0f});
     c.Craft_totalText = &make.text("Craft_totalText", chooser, {30.0f, 0.0f}, {60.0f, 40.0f});
     c._CraftMultpleButton = &chooser;

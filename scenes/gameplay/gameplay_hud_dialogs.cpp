@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "frontend/settings_tables.h"
-#include "gameplay/close_on_key.h"
+#include "world/scripted/object_disable.h"
 #include "persistence/saved_game.h"
 #include "platform/ui/dropdown.h"
 #include "platform/ui/slider.h"
@@ -31,23 +31,40 @@ void buildSettings(HudMaker& make, dw::SceneObject& pause, GameController& c) {
     make.label(make.button("SaveGame", pause, {175.0f, 160.0f}, {120.0f, 50.0f}, [](GameController& g) {
         if (dw::SceneObject* panel = g.world().findIncludingHidden("Canvas/SavePanel")) panel->setActive(true);
     }), "Save");
+    // Mouse, view and subtitles, in their own panel over this one (built with the other panels).
+    make.label(make.button("Controls", pause, {175.0f, 100.0f}, {120.0f, 50.0f}, [](GameController& g) {
+        if (dw::SceneObject* panel = g.world().findIncludingHidden("Canvas/ControlsDlg")) panel->setActive(true);
+    }), "Controls");
     make.label(make.button("SoundOn", pause, {-60.0f, 40.0f}, {100.0f, 50.0f}, [](GameController& g) { g.SoundControl("On"); }), "Sound on");
     make.label(make.button("SoundOff", pause, {60.0f, 40.0f}, {100.0f, 50.0f}, [](GameController& g) { g.SoundControl("Off"); }), "Sound off");
     dw::Ref<GameController> controller = &c;
-    auto& volume = make.rect("Volumeslider", pause, {0.0f, -20.0f}, {300.0f, 30.0f}).addComponent<dw::Slider>();
+    // Each control of the pause menu with its caption to the left.
+    struct Caption {
+        const char* name;
+        const char* words;
+        float y;
+    };
+    for (const Caption& row : {Caption{"VolumeCaption", "Music volume", -20.0f},
+                               Caption{"ControlCaption", "Camera: third / first person", -80.0f},
+                               Caption{"QualityCaption", "Graphics", -140.0f}}) {
+        dw::Text& words = make.text(row.name, pause, {-185.0f, row.y}, {120.0f, 40.0f}, row.words);
+        words.setWraps(true);
+        words.setFontSize(15);
+    }
+    auto& volume = make.rect("Volumeslider", pause, {30.0f, -20.0f}, {260.0f, 30.0f}).addComponent<dw::Slider>();
     volume.object().addComponent<dw::Image>().setColour(kHudPanel);
     volume.onValueChanged.subscribe([controller](float) {
         if (GameController* g = controller.get()) g->SoundControl("Volume");
     });
     c.Volumeslider = &volume;
-    auto& mode = make.rect("ControlHandler", pause, {0.0f, -80.0f}, {120.0f, 30.0f}).addComponent<dw::Slider>();
+    auto& mode = make.rect("ControlHandler", pause, {30.0f, -80.0f}, {120.0f, 30.0f}).addComponent<dw::Slider>();
     mode.object().addComponent<dw::Image>().setColour(kHudPanel);
     mode.setWholeNumbers(true);
     mode.onValueChanged.subscribe([controller](float) {
         if (GameController* g = controller.get()) g->OnControlSetting();
     });
     c.ControlHandler = &mode;
-    auto& quality = make.rect("dropdwn", pause, {0.0f, -140.0f}, {240.0f, 40.0f}).addComponent<dw::Dropdown>();
+    auto& quality = make.rect("dropdwn", pause, {30.0f, -140.0f}, {240.0f, 40.0f}).addComponent<dw::Dropdown>();
     quality.object().addComponent<dw::Image>().setColour(kHudPanel);
     quality.setCaptionText(&make.text("Label", quality.object(), {0.0f, 0.0f}, {220.0f, 36.0f}));
     quality.setOptions(std::vector<std::string>(frontend::kQualityNames.begin(), frontend::kQualityNames.end()));
@@ -85,8 +102,10 @@ void buildPanels(HudMaker& make, dw::SceneObject& canvas, GameController& c) {
     stars.setCatchesHits(false);
     c.RateusFill = &stars;
     for (int star = 1; star <= 5; ++star) {
-        make.button("Star" + std::to_string(star), rating, {-160.0f + 80.0f * (star - 1), -40.0f}, {70.0f, 70.0f},
-                    [star](GameController& g) { g.RateUsHandler(star); });
+        make.label(make.button("Star" + std::to_string(star), rating, {-160.0f + 80.0f * (star - 1), -40.0f}, {70.0f, 70.0f},
+                               [star](GameController& g) { g.RateUsHandler(star); }),
+                   std::to_string(star) + " \u2605")
+            .setFontSize(20);
     }
 
     dw::SceneObject& done = make.hidden(make.rect("TaskDoneDlg", canvas, {0.0f, 0.0f}, {500.0f, 300.0f}));
@@ -120,10 +139,11 @@ void buildPanels(HudMaker& make, dw::SceneObject& canvas, GameController& c) {
     c.HelpText = &make.text("HelpText", help, {0.0f, -120.0f}, {560.0f, 120.0f});
     c.HelpText->setWraps(true);
     // The card opens by itself at a first pickup, over the crafting panel: it must close again.
-    make.label(make.button("CloseHelp", help, {270.0f, 170.0f}, {50.0f, 50.0f}, [](GameController& g) {
-        if (dw::SceneObject* card = g.HelpDialoug.get()) card->setActive(false);
+    auto& selfHiding = help.addComponent<ObjectDisable>();
+    const dw::Ref<ObjectDisable> hide = &selfHiding;
+    make.label(make.button("CloseHelp", help, {270.0f, 170.0f}, {50.0f, 50.0f}, [hide](GameController&) {
+        if (ObjectDisable* card = hide.get()) card->Dis();
     }), "X");
-    help.addComponent<CloseOnKey>();
 }
 
 void buildLoading(HudMaker& make, dw::SceneObject& canvas, GameController& c) {

@@ -16,22 +16,20 @@
 namespace scenes::gameplay_parts {
 namespace {
 
-constexpr dw::Colour kArrow{1.0f, 0.84f, 0.1f, 0.95f};     // the tutorial's highlight yellow
 constexpr dw::Colour kTouchArea{1.0f, 1.0f, 1.0f, 0.06f};  // a touch region: only just visible
-constexpr dw::Colour kMapSea{0.16f, 0.42f, 0.6f, 0.9f};
+constexpr dw::Colour kMapSea{0.1f, 0.29f, 0.49f, 0.96f};  // the deep sea of the map picture
 
-// A highlight arrow just above a control, hidden until the tutorial points at the control.
+// A highlight arrow just above a control, pointing down at it, hidden until the tutorial points
+// at the control.
 dw::SceneObject& arrow(HudMaker& make, dw::SceneObject& control, float above, const char* name = "Arrow") {
-    dw::Image& picture = make.image(name, control, {0.0f, above}, {36.0f, 36.0f});
-    picture.setColour(kArrow);
+    dw::Image& picture = make.image(name, control, {0.0f, above}, {40.0f, 40.0f}, "Hud/GuideArrowDown");
     picture.setCatchesHits(false);
     return make.hidden(picture.object());
 }
 
-// A guide arrow on the canvas pointing at a control from beside it.
-dw::SceneObject& guide(HudMaker& make, dw::SceneObject& parent, const char* name, glm::vec2 at) {
-    dw::Image& picture = make.image(name, parent, at, {44.0f, 44.0f});
-    picture.setColour(kArrow);
+// A guide arrow on the canvas pointing at a control from beside it: "Down", "Up", "Left", "Right".
+dw::SceneObject& guide(HudMaker& make, dw::SceneObject& parent, const char* name, glm::vec2 at, const char* way) {
+    dw::Image& picture = make.image(name, parent, at, {48.0f, 48.0f}, std::string("Hud/GuideArrow") + way);
     picture.setCatchesHits(false);
     return make.hidden(picture.object());
 }
@@ -73,18 +71,23 @@ dw::SceneObject* named(dw::SceneObject& parent, std::string_view name) {
     return found;
 }
 
-// The corner map and its full-screen map; the full map carries the button that closes it.
+// The corner map and its full-screen map, both pictures of the island (desktop play puts the
+// marks on them); the full map carries the button that closes it.
 dw::minimap::Minimap& buildMap(HudMaker& make, dw::SceneObject& canvas, dw::SceneObject& controls) {
-    dw::SceneObject& holder = make.rect("MiniMap", controls, {430.0f, 280.0f}, {140.0f, 140.0f});
+    dw::SceneObject& holder = make.rect("MiniMap", controls, {440.0f, 275.0f}, {150.0f, 150.0f});
     auto& map = holder.addComponent<dw::minimap::Minimap>();
-    dw::Image& corner = make.image("Corner", holder, {0.0f, 0.0f}, {140.0f, 140.0f});
-    corner.setColour(kMapSea);
+    dw::Image& corner = make.image("Corner", holder, {0.0f, 0.0f}, {150.0f, 150.0f}, "Map/Island");
     corner.setCatchesHits(false);
     map.cornerMap = &corner.object();
 
     dw::SceneObject& full = make.hidden(make.rect("FullMap", canvas, {0.0f, 0.0f}, {1000.0f, 620.0f}));
     full.addComponent<dw::Image>().setColour(kMapSea);
     map.fullMap = &full;
+    make.image("Picture", full, {-90.0f, 0.0f}, {600.0f, 600.0f}, "Map/Island").setCatchesHits(false);
+    dw::Text& legend = make.text("Legend", full, {350.0f, 0.0f}, {260.0f, 200.0f},
+                                 "The arrow is you, pointing the way you face.\n\nYellow marks show where your task leads.");
+    legend.setWraps(true);
+    legend.setFontSize(20);
     dw::Ref<dw::minimap::Minimap> toggle = &map;
     dw::Button& close = tutorialButton(make, "Button-CloseMap", full, {440.0f, 250.0f}, {90.0f, 60.0f}, "Back",
                                        [toggle](GameController&) {
@@ -162,11 +165,11 @@ void buildTutorialControls(HudMaker& make, dw::SceneObject& canvas, GameControll
     mapSteps.emplace_back(closeMap.getComponent<TutorialHandler>());
     map.object().addComponent<TutorialMapHook>().mapSteps = std::move(mapSteps);
 
-    c.MiniMapArrowTutorial = &guide(make, controls, "MiniMapArrowTutorial", {270.0f, 300.0f});
-    c.JumpArrowTutorial = &guide(make, controls, "JumpArrowTutorial", {420.0f, -210.0f});
+    c.MiniMapArrowTutorial = &guide(make, controls, "MiniMapArrowTutorial", {270.0f, 300.0f}, "Right");
+    c.JumpArrowTutorial = &guide(make, controls, "JumpArrowTutorial", {420.0f, -210.0f}, "Down");
     // Over the bag's first slots and beside its consume button; after the bag, so drawn on it.
-    c.InvArrowTutorial = &guide(make, canvas, "InvArrowTutorial", {-470.0f, 280.0f});
-    c.ConArrowTutorial = &guide(make, canvas, "ConArrowTutorial", {-520.0f, -145.0f});
+    c.InvArrowTutorial = &guide(make, canvas, "InvArrowTutorial", {-470.0f, 280.0f}, "Down");
+    c.ConArrowTutorial = &guide(make, canvas, "ConArrowTutorial", {-520.0f, -145.0f}, "Up");
 
     dw::Button& skip = make.button("SkipTutorialButton", controls, {0.0f, 300.0f}, {220.0f, 50.0f},
                                    [](GameController& g) { g.skiptutorial(); });

@@ -41,8 +41,17 @@ void buildCreatures(dw::World& world, const dw::IslandLayout& layout, dw::SceneO
 void buildStations(dw::World& world, GameController& controller);
 
 // Desktop play on the HUD: touch controls that step aside, the crosshair and interaction prompt,
-// the panels that free the pointer and close on Escape, key shortcuts. After the stations.
-void buildDesktopPlay(dw::World& world, GameController& controller);
+// the panels that free the pointer and close on Escape, key shortcuts, the task line and the marks
+// on the maps. After the stations.
+void buildDesktopPlay(dw::World& world, const dw::IslandLayout& layout, GameController& controller);
+
+// The smaller pieces of play: pause and failure dialogs, rewarded offers, toasts, the frame-time
+// readout, blood on damage, aim assist, animal culling, the shipwreck's rope and plank. After the
+// stations, before the desktop play.
+void buildPieces(dw::World& world, const dw::IslandLayout& layout, GameController& controller);
+
+// A child at the parent's own place that glows with the shared model, unlit (flames, beacons).
+dw::SceneObject& glowingChild(dw::World& world, dw::SceneObject& parent, const char* name, const char* model);
 
 // A scene object with a shared model mesh, or none when the model name is unknown.
 dw::SceneObject& placeModel(dw::World& world, dw::SceneObject* parent, const char* name, const char* model,

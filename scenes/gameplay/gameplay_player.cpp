@@ -110,6 +110,10 @@ void buildPlayer(dw::World& world, const dw::IslandLayout& layout, GameControlle
 
     dw::SceneObject& eye = world.createObject("Main Camera");
     eye.setTag("MainCamera");
+    // At the player's eyes from the first frame on: what measures from the camera at the start
+    // (the culling of far animals) must not measure from the world's origin.
+    const dw::MissionLayout* current = layout.mission(persistence::SlotKeys::getInt("Mission"));
+    eye.setPosition((current ? current->start : start) + glm::vec3(0.0f, 1.6f, 0.0f));
     eye.addComponent<dw::CameraComponent>();
 }
 

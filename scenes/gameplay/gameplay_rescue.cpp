@@ -69,6 +69,7 @@ void buildRescue(dw::World& world, const dw::IslandLayout& layout, GameControlle
     body.setDrag(kWaterDrag, kWaterDrag);
     partner.addComponent<dw::FixedJoint>().setEnabled(false);
     dw::SceneObject& marker = world.createObject("MinimapMarker", &partner);
+    marker.setTag("MinimapMarker");
     marker.setLocalPosition({0.0f, 3.0f, 0.0f});
 
     auto& rescue = partner.addComponent<MissionControl>();

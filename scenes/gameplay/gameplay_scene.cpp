@@ -50,7 +50,8 @@ void buildGamePlayScene(dw::World& world) {
     gameplay_parts::buildHud(world, controller);
     gameplay_parts::buildRescue(world, *layout, controller);
     gameplay_parts::buildStations(world, controller);
-    gameplay_parts::buildDesktopPlay(world, controller);
+    gameplay_parts::buildPieces(world, *layout, controller);
+    gameplay_parts::buildDesktopPlay(world, *layout, controller);
     placeWorldExtras(world);
 }
 

@@ -3,10 +3,14 @@
 #include "gameplay/game_controller.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/world.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
+#include "platform/ui/layout_rect.h"
 #include "platform/ui/text.h"
 #include "scenes/gameplay/gameplay_hud_maker.h"
 #include "scenes/gameplay/gameplay_parts.h"
+#include "world/canvas3d_handler.h"
 #include "world/stations/station_setup.h"
 
 #include <array>
@@ -38,13 +42,33 @@ dw::SceneObject& notificationPanel(HudMaker& make, dw::SceneObject& parent, cons
     return panel.object();
 }
 
-dw::Image& progressBar(HudMaker& make, dw::SceneObject& parent, const std::string& name, glm::vec2 centre) {
-    dw::Image& bar = make.image(name, parent, centre, {200.0f, 16.0f});
-    bar.setColour({0.95f, 0.6f, 0.2f, 0.9f});
-    bar.setFillMethod(dw::FillMethod::Horizontal);
-    bar.setCatchesHits(false);
-    return bar;
+constexpr float kBarAbove = 2.6f;  // metres above the station where its progress bar floats
+
+// The station's child 0, "Progress": a bar that floats over the station on the screen while the
+// handler shows it (a job runs, or the player is near). Returns the bar's fill, the job's progress.
+dw::Image& progressOverStation(dw::World& world, dw::SceneObject& station) {
+    dw::SceneObject& progress = world.createObject("Progress", &station);
+    progress.setActive(false);
+    dw::SceneObject& canvas = world.createObject("ProgressCanvas", &progress);
+    canvas.addComponent<dw::Canvas>().setSortOrder(-1);  // under the HUD
+    canvas.addComponent<dw::LayoutRect>();
+    dw::SceneObject& bar = world.createObject("Bar", &canvas);
+    bar.addComponent<dw::LayoutRect>().setSize({160.0f, 18.0f});
+    dw::Image& back = bar.addComponent<dw::Image>();
+    back.setColour(kPanelShade);
+    back.setCatchesHits(false);
+    bar.addComponent<Canvas3d_Handler>().showHeight = kBarAbove;
+    dw::SceneObject& fillObject = world.createObject("Fill", &bar);
+    fillObject.addComponent<dw::LayoutRect>().setSize({152.0f, 12.0f});
+    dw::Image& fill = fillObject.addComponent<dw::Image>();
+    fill.setColour({0.95f, 0.6f, 0.2f, 0.95f});
+    fill.setFillMethod(dw::FillMethod::Horizontal);
+    fill.setCatchesHits(false);
+    return fill;
 }
+
+// The campfire's child 1, "Fire": flames that burn while it cooks.
+void fireOf(dw::World& world, dw::SceneObject& campfire) { glowingChild(world, campfire, "Fire", "Fire").setActive(false); }
 
 } // namespace
 
@@ -67,13 +91,14 @@ void buildStations(dw::World& world, GameController& controller) {
 
     if (dw::SceneObject* campfire = controller.Campfire.get()) {
         stations::StationParts parts;
-        parts.cookfill = &progressBar(make, *controls, "CampfireProgress", {0.0f, -200.0f});
+        parts.cookfill = &progressOverStation(world, *campfire);
+        fireOf(world, *campfire);
         parts.notificationPanel = &notificationPanel(make, *controls, "CampfireNotification");
         stations::attachCampfire(*campfire, controller, parts);
     }
     if (dw::SceneObject* rack = controller.TanningRack.get()) {
         stations::StationParts parts;
-        parts.cookfill = &progressBar(make, *controls, "TanningRackProgress", {0.0f, -225.0f});
+        parts.cookfill = &progressOverStation(world, *rack);
         parts.notificationPanel = &notificationPanel(make, *controls, "TanningRackNotification");
         stations::attachTanningRack(*rack, controller, parts);
     }

@@ -1,7 +1,11 @@
 #include "scenes/layout/layout_reader.h"
 
+#include "platform/json/document.h"
+#include "platform/json/json_reader.h"
+
 #include <cmath>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -213,11 +217,18 @@ IslandLayoutLoad loadIslandLayout(const nlohmann::json& in) {
 }
 
 IslandLayoutLoad loadIslandLayoutFile(const std::filesystem::path& file) {
-    std::ifstream stream(file);
+    std::ifstream stream(file, std::ios::binary);
     if (!stream) return {std::nullopt, fmt::format("island layout: cannot open {}", file.string())};
-    nlohmann::json parsed = nlohmann::json::parse(stream, nullptr, false);
-    if (parsed.is_discarded()) return {std::nullopt, fmt::format("island layout: {} is not valid JSON", file.string())};
-    return loadIslandLayout(parsed);
+    const std::string text((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+    dw::Result<json::Document> parsed = json::parseDocument(text);
+    if (!parsed) {
+        return {std::nullopt, fmt::format("island layout: {} is not valid JSON: {}", file.string(), parsed.error().message)};
+    }
+    if (!parsed->cut.empty()) {
+        return {std::nullopt, fmt::format("island layout: {} is damaged: {} nested deeper than {} levels", file.string(),
+                                          parsed->cut.front(), json::kMaxDepth)};
+    }
+    return loadIslandLayout(parsed->value);
 }
 
 } // namespace dw

@@ -2,6 +2,7 @@
 #include "frontend/settings_tables.h"
 #include "platform/ui/dropdown.h"
 #include "scenes/mainmenu/menu_maker.h"
+#include "scenes/common/controls_panel_builder.h"
 #include "scenes/mainmenu/slider_fill.h"
 #include "world/stations/time_counter.h"
 
@@ -79,6 +80,12 @@ void buildSettings(MenuMaker& make, dw::SceneObject& canvas, Menu& c) {
                                     120.0f, true, [](Menu& m) { m.OnPickItemMode(); });
 
     make.button("Close", panel, {0.0f, -245.0f}, {220.0f, 56.0f}, "Done", [](Menu& m) { m.onGraphicDlg("Close"); });
+
+    // Mouse, view and subtitles, over the settings it opens from.
+    dw::Ref<dw::SceneObject> controls = &buildControlsPanel(make.world(), canvas, kMenuLook);
+    make.button("Controls", panel, {-260.0f, -245.0f}, {200.0f, 56.0f}, "Controls", [controls](Menu&) {
+        if (dw::SceneObject* shown = controls.get()) shown->setActive(true);
+    });
 }
 
 void buildSpin(MenuMaker& make, dw::SceneObject& canvas, Menu& c) {

@@ -7,7 +7,7 @@ namespace desktop {
 namespace {
 
 const GlyphAtlas& atlas() {
-    static const GlyphAtlas a(DRIFTWOOD_FONT_FILE);
+    static const GlyphAtlas a(findFontFile(kUiFontFamily, false));
     return a;
 }
 

@@ -205,6 +205,24 @@ TEST_F(SavedInventory, DamagedValueIsKeptAsideAndWhatCanBeReadIsLoaded) {
     }
 }
 
+// Nested tens of thousands deep, a stack once crashed every start of play (printing it again
+// for the salvage ran off the stack). It is damaged data like any other.
+TEST_F(SavedInventory, AStackNestedTooDeepIsDamagedNotACrash) {
+    const std::string text = R"({"Items":[{"itemID":45,"itemValue":3},{"itemID":43,"itemIcon":)" +
+                             std::string(70000, '[') + std::string(70000, ']') + "}]}";
+    Inventory& grid = panel(3, 1);
+    store().setString("DataInventory0", text);
+    dw::log::ScopedCapture log;
+    grid.FetchFromdata();
+    EXPECT_EQ(contents(grid), "Wood 3, -, -");
+    const auto errors = log.linesAt(dw::log::Level::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("Items[1]: nested deeper than"), std::string::npos) << errors[0].substr(0, 300);
+    const auto kept = filesIn(recovered());
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(readFile(kept[0]), text);
+}
+
 TEST_F(SavedInventory, WithoutADataFolderTheErrorCarriesTheText) {
     DataStorage::setPersistentDataFolder({});
     Inventory& grid = panel(2, 1);

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
 #include "platform/render/mesh_checks.h"
+#include "inventory/item_database_list.h"
+#include "platform/engine/resources.h"
 #include "world/models/models.h"
 
 namespace dw {
@@ -19,8 +22,11 @@ TEST(Models, EveryModelIsWellFormedStandsOnTheGroundAndHasAPlausibleSize) {
         {"Rabbit", 0.3f, 0.8f},    {"Deer", 1.5f, 2.6f},        {"Crocodile", 0.3f, 1.0f},  {"Wolf", 0.8f, 1.5f},
         {"StorageBox", 0.5f, 1.2f}, {"Campfire", 0.1f, 1.0f},   {"Fire", 0.5f, 1.5f},       {"Shelter", 2.0f, 4.0f},
         {"TanningRack", 1.5f, 2.5f}, {"Boat", 2.5f, 4.5f},      {"Player", 1.7f, 1.9f},     {"Partner", 1.6f, 1.8f},
+        {"FiberPlant", 0.5f, 1.0f},   {"Beacon", 10.0f, 14.0f},  {"Rubble", 0.1f, 0.5f},
     };
-    ASSERT_EQ(world::models::names().size(), std::size(sizes));
+    std::size_t things = 0;
+    for (std::string_view name : world::models::names()) things += name.starts_with(world::models::kItemPrefix) ? 0 : 1;
+    ASSERT_EQ(things, std::size(sizes));
     for (const Size& s : sizes) {
         SCOPED_TRACE(s.name);
         const MeshHandle mesh = world::models::shared(s.name);
@@ -37,6 +43,28 @@ TEST(Models, EveryModelIsWellFormedStandsOnTheGroundAndHasAPlausibleSize) {
         if (std::string(s.name) != "Rock") {
             EXPECT_GE(colours.size(), 2u);
         }
+    }
+}
+
+TEST(Models, EveryItemOfTheDatabaseHasASmallWorldModelOfItsOwn) {
+    Resources resources;
+    const auto database = resources.load<ItemDataBaseList>("ItemDatabase");
+    ASSERT_NE(database, nullptr);
+    std::set<const Mesh*> seen;
+    for (const auto& item : database->itemList) {
+        SCOPED_TRACE(item->itemName);
+        const std::string& path = item->itemModel.resourcePath;
+        ASSERT_TRUE(path.starts_with(world::models::kItemPrefix)) << path;
+        const MeshHandle mesh = world::models::shared(path);
+        ASSERT_TRUE(mesh) << path;
+        EXPECT_EQ(mesh->name(), path);
+        EXPECT_TRUE(seen.insert(mesh.get()).second) << "a model of its own";
+        expectWellFormed(*mesh);
+        EXPECT_NEAR(mesh->bounds().min.y, 0.0f, 0.02f) << "lies on the ground";
+        EXPECT_LE(mesh->bounds().max.y, 0.9f);
+        const glm::vec3 size = mesh->bounds().max - mesh->bounds().min;
+        EXPECT_GE(std::max(size.x, size.z), 0.15f) << "big enough to spot in the grass";
+        EXPECT_LE(mesh->triangleCount(), 1200u);
     }
 }
 

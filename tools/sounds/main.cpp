@@ -7,6 +7,7 @@
 
 #include "tools/sounds/effects.h"
 #include "tools/sounds/music.h"
+#include "tools/sounds/play_effects.h"
 #include "tools/sounds/synth.h"
 #include "tools/sounds/wav_writer.h"
 
@@ -28,6 +29,12 @@ int main(int argc, char** argv) {
       {"SpinTick", sounds::spinTick},         {"Spark", sounds::spark},
       {"GameplayMusic1", sounds::gameplayTrackOne}, {"GameplayMusic2", sounds::gameplayTrackTwo},
       {"BirdAmbience", sounds::birdAmbience}, {"BoatWaves", sounds::boatWaves},
+      {"Chop", sounds::chop},                 {"StoneHit", sounds::stoneHit},
+      {"StepSand", sounds::stepSand},         {"StepGrass", sounds::stepGrass},
+      {"StepWater", sounds::stepWater},       {"SwimStroke", sounds::swimStroke},
+      {"AnimalHit", sounds::animalHit},       {"AnimalDeath", sounds::animalDeath},
+      {"PlayerHurt", sounds::playerHurt},     {"CraftDone", sounds::craftDone},
+      {"StationDone", sounds::stationDone},   {"MissionDone", sounds::missionDone},
   };
   int failures = 0;
   for (const Clip& clip : clips) {

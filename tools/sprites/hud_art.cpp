@@ -25,12 +25,15 @@ Canvas crosshair() {
   return c;
 }
 
-Canvas guideArrow() {
+// Points the way given (unit steps on the picture, y down): at the control it highlights.
+Canvas guideArrow(glm::vec2 to) {
   Canvas c(64, 64);
-  // Points down at the control below it.
-  const Shape arrow = unite(roundBox({0.5f, 0.3f}, {0.11f, 0.2f}, 0.03f),
-                            polygon({{0.16f, 0.5f}, {0.84f, 0.5f}, {0.5f, 0.92f}}));
-  c.fillOutlined(arrow, linear({0, 0.1f}, rgb(255, 236, 120), {0, 0.9f}, rgb(255, 180, 20)), rgb(120, 70, 0), 0.03f);
+  const glm::vec2 side(-to.y, to.x);
+  const glm::vec2 o(0.5f);
+  const Shape shaft = capsule(o - to * 0.36f, o + to * 0.02f, 0.11f);
+  const Shape head = polygon({o + to * 0.42f, o + side * 0.34f, o - side * 0.34f});
+  c.fillOutlined(unite(shaft, head), linear(o - to * 0.4f, rgb(255, 236, 120), o + to * 0.4f, rgb(255, 180, 20)),
+                 rgb(120, 70, 0), 0.03f);
   return c;
 }
 
@@ -63,6 +66,21 @@ Canvas drop() {
   const Shape shape = unite(circle({0.5f, 0.62f}, 0.26f), polygon({{0.26f, 0.55f}, {0.74f, 0.55f}, {0.5f, 0.08f}}));
   c.fillOutlined(shape, shaded(rgb(70, 160, 235), {0.42f, 0.55f}, 0.45f), rgb(10, 50, 100), 0.03f);
   c.fill(ellipse({0.4f, 0.62f}, 0.05f, 0.09f, 0.4f), rgb(255, 255, 255, 0.6f));
+  return c;
+}
+
+Canvas fist() {
+  Canvas c(128, 128);
+  const Colour skin = rgb(232, 180, 138);
+  const Colour rim = rgb(110, 70, 45);
+  // The back of the hand, four curled fingers along its top and the thumb across the front.
+  c.fillOutlined(roundBox({0.5f, 0.6f}, {0.26f, 0.22f}, 0.1f), shaded(skin, {0.42f, 0.5f}, 0.45f), rim, 0.02f);
+  for (int i = 0; i < 4; ++i) {
+    const float x = 0.3f + 0.135f * static_cast<float>(i);
+    c.fillOutlined(roundBox({x, 0.38f}, {0.07f, 0.11f}, 0.06f), shaded(skin, {x - 0.02f, 0.33f}, 0.14f), rim, 0.02f);
+  }
+  c.fillOutlined(capsule({0.3f, 0.62f}, {0.58f, 0.52f}, 0.075f), shaded(skin, {0.4f, 0.55f}, 0.25f), rim, 0.02f);
+  c.fillOutlined(roundBox({0.5f, 0.88f}, {0.2f, 0.07f}, 0.03f), solid(rgb(150, 110, 70)), rim, 0.02f);
   return c;
 }
 
@@ -124,12 +142,16 @@ Canvas heading(int step) {
 std::vector<NamedCanvas> hudArt() {
   std::vector<NamedCanvas> out;
   out.push_back({"Crosshair", crosshair()});
-  out.push_back({"GuideArrow", guideArrow()});
+  out.push_back({"GuideArrowDown", guideArrow({0.0f, 1.0f})});
+  out.push_back({"GuideArrowUp", guideArrow({0.0f, -1.0f})});
+  out.push_back({"GuideArrowLeft", guideArrow({-1.0f, 0.0f})});
+  out.push_back({"GuideArrowRight", guideArrow({1.0f, 0.0f})});
   out.push_back({"KeyCap", keyCap()});
   out.push_back({"Health", heart()});
   out.push_back({"Hunger", food()});
   out.push_back({"Thirst", drop()});
   out.push_back({"Close", closeCross()});
+  out.push_back({"Fist", fist()});
   out.push_back({"FocusRing", focusRing()});
   out.push_back({"Tick", tick()});
   out.push_back({"PadA", padButton(rgb(80, 180, 70))});

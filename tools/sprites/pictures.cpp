@@ -209,4 +209,19 @@ Canvas wheelFace(int index) {
   return c;
 }
 
+// The game's own icon: a palm island at dawn with a plank of driftwood in the water, drawn at
+// any size for the desktop's icon theme and the window.
+Canvas appIcon(int size) {
+  Canvas c(size, size);
+  const Shape tile = roundBox({0.5f, 0.5f}, {0.47f, 0.47f}, 0.14f);
+  c.fill(tile, linear({0, 0.05f}, rgb(250, 170, 110), {0, 0.58f}, rgb(252, 228, 180)));
+  c.fill(intersect(tile, circle({0.7f, 0.4f}, 0.12f)), rgb(255, 244, 190));
+  c.fill(intersect(tile, roundBox({0.5f, 0.8f}, {0.5f, 0.22f}, 0.0f)),
+         linear({0, 0.58f}, rgb(40, 140, 190), {0, 0.97f}, rgb(20, 80, 130)));
+  island(c, {0.4f, 0.64f}, 0.3f, 0.085f, kSand);
+  palm(c, {0.36f, 0.62f}, 0.42f, 0.32f, kLeaves);
+  c.fillOutlined(capsule({0.6f, 0.83f}, {0.84f, 0.79f}, 0.032f), solid(rgb(165, 118, 72)), rgb(95, 62, 32), 0.012f);
+  return c;
+}
+
 }  // namespace sprites

@@ -32,6 +32,8 @@ void AimManager::chooseTarget() {
         // An enemy destroyed other than by a shot has no position left to compare.
         const dw::SceneObject* enemy = entry.get();
         if (!enemy) continue;
+        // A dead or hidden animal is no target; it stays listed for when its herd brings it back.
+        if (const Enemy* mark = enemy->getComponent<Enemy>(); mark && !mark->canBeAimedAt()) continue;
         const float distance = glm::distance(enemy->position(), here);
         if (distance < best) {
             closestEnemy = entry;
@@ -43,6 +45,12 @@ void AimManager::chooseTarget() {
 void AimManager::Shoot() {
     dw::SceneObject* target = closestEnemy.get();
     if (!target || !LookAtEnemy::canShoot) return;
-    std::erase_if(enemiesList, [target](const dw::Ref<dw::SceneObject>& entry) { return entry.get() == target; });
-    if (Enemy* enemy = target->getComponent<Enemy>()) enemy->Die();
+    Enemy* enemy = target->getComponent<Enemy>();
+    if (!enemy) return;
+    // An enemy that goes by the game's own rule stays listed: it may come back.
+    const bool ruled = static_cast<bool>(enemy->shotRule);
+    if (!ruled) {
+        std::erase_if(enemiesList, [target](const dw::Ref<dw::SceneObject>& entry) { return entry.get() == target; });
+    }
+    if (enemy->Die() && ruled && closestEnemy.get() == target) closestEnemy = {};
 }

@@ -26,4 +26,6 @@ public:
 
 private:
     dw::Routine breakApart();
+    // The broken rock's stones, on the ground where it stood until they are taken away.
+    void leaveRubble();
 };

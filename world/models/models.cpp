@@ -14,6 +14,19 @@ const std::map<std::string_view, Maker>& makers() {
         {"Rabbit", rabbit},       {"Deer", deer},         {"Crocodile", crocodile},         {"Wolf", wolf},
         {"StorageBox", storageBox}, {"Campfire", campfire}, {"Fire", fire},                 {"Shelter", shelter},
         {"TanningRack", tanningRack}, {"Boat", boat},     {"Player", player},               {"Partner", partner},
+        {"FiberPlant", fibrePlant},   {"Beacon", beacon},  {"Rubble", rubble},
+        {"Pickups/Apple", apple},             {"Pickups/Coconut", coconut},           {"Pickups/Fiber", fibre},
+        {"Pickups/Leather", leather},         {"Pickups/Rawhide", rawhide},           {"Pickups/Metal", metal},
+        {"Pickups/Rope", rope},               {"Pickups/Stone", stone},               {"Pickups/Thickclothes", thickClothes},
+        {"Pickups/Wood", wood},               {"Pickups/Meat", meat},                 {"Pickups/CookedMeat", cookedMeat},
+        {"Pickups/WoodBoard", woodBoard},     {"Pickups/Screw", screw},               {"Pickups/Bread", bread},
+        {"Pickups/Healing Herb", healingHerb}, {"Pickups/Wooden Club", woodenClub},   {"Pickups/Leaf Hat", leafHat},
+        {"Pickups/Bark Sandals", barkSandals}, {"Pickups/Hide Vest", hideVest},       {"Pickups/Hide Trousers", hideTrousers},
+        {"Pickups/Shell Earrings", shellEarrings}, {"Pickups/Tooth Necklace", toothNecklace},
+        {"Pickups/Coral Ring", coralRing},    {"Pickups/Leather Gloves", leatherGloves},
+        {"Pickups/Fibre Pouch", fibrePouch},  {"Pickups/Small Backpack", smallBackpack},
+        {"Pickups/Backpack", backpackItem},   {"Pickups/Large Backpack", largeBackpack},
+        {"Pickups/Expedition Backpack", expeditionBackpack},
     };
     return table;
 }

@@ -27,14 +27,51 @@ Mesh fire();
 Mesh shelter();
 Mesh tanningRack();
 Mesh boat();
+// A yellow ring on the ground with a column of light: where a mission wants the player to go.
+Mesh beacon();
 Mesh player();
 Mesh partner();
 Mesh treeFar();
 Mesh palmFar();
 Mesh bushFar();
 Mesh rockFar();
+Mesh fibrePlant();  // the plant fibre is picked from
+Mesh rubble();      // what is left of a broken rock for a while
 
-// The shared instance of a model by name ("Tree", "Palm", "Rock", ..., "Partner"); built on first
+// Items on the ground, named by the items' model paths ("Pickups/Apple").
+Mesh apple();
+Mesh coconut();
+Mesh fibre();
+Mesh leather();
+Mesh rawhide();
+Mesh metal();
+Mesh rope();
+Mesh stone();
+Mesh thickClothes();
+Mesh wood();
+Mesh meat();
+Mesh cookedMeat();
+Mesh woodBoard();
+Mesh screw();
+Mesh bread();
+Mesh healingHerb();
+Mesh woodenClub();
+Mesh leafHat();
+Mesh barkSandals();
+Mesh hideVest();
+Mesh hideTrousers();
+Mesh shellEarrings();
+Mesh toothNecklace();
+Mesh coralRing();
+Mesh leatherGloves();
+Mesh fibrePouch();
+Mesh smallBackpack();
+Mesh backpackItem();
+Mesh largeBackpack();
+Mesh expeditionBackpack();
+
+// The shared instance of a model by name ("Tree", "Palm", "Rock", ..., "Partner", and the items'
+// "Pickups/Apple" ...); built on first
 // use and kept, so every scene object that shows a tree draws the same mesh (one instanced batch).
 // Returns null for an unknown name.
 MeshHandle shared(std::string_view name);
@@ -42,5 +79,7 @@ MeshHandle shared(std::string_view name);
 // "Palm", "Bush", "Rock"), shared like the others; null for the rest.
 MeshHandle sharedFar(std::string_view name);
 const std::vector<std::string_view>& names();
+// The prefix of the items' model names.
+inline constexpr std::string_view kItemPrefix = "Pickups/";
 
 } // namespace world::models

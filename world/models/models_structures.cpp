@@ -98,4 +98,16 @@ Mesh boat() {
     return b.build("Boat");
 }
 
+Mesh beacon() {
+    MeshBuilder b;
+    const glm::vec4 glow = colour(255, 215, 40);
+    for (int i = 0; i < 16; ++i) {
+        const float a = 6.2831853f * static_cast<float>(i) / 16.0f;
+        box(b, {std::cos(a) * 2.4f, 0.05f, std::sin(a) * 2.4f}, {0.25f, 0.1f, 0.95f}, glow, {0, -glm::degrees(a), 0});
+    }
+    cylinder(b, {0, 0, 0}, 0.18f, 0.12f, 12.0f, glow, {0, 0, 0}, 6);
+    cylinder(b, {0, 12.0f, 0}, 0.6f, 0.0f, 1.2f, colour(255, 240, 150), {0, 0, 0}, 6);
+    return b.build("Beacon");
+}
+
 } // namespace world::models

@@ -24,7 +24,9 @@ void ObjectOnOFFSystem::cull() {
     const glm::vec3 eye = camera->object().position();
     for (const dw::Ref<dw::fps::Creature>& entry : Objs) {
         dw::fps::Creature* creature = entry.get();
-        if (!creature) continue;
+        // A dead animal's body is hidden for good until its herd brings it back; showing it
+        // again here would raise the dead.
+        if (!creature || creature->isDead()) continue;
         distances = glm::distance(creature->object().position(), eye);
         creature->object().setActive(distances <= kShowDistance);
     }

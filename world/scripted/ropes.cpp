@@ -38,6 +38,7 @@ void Ropes::onStart() {
         dw::RigidBody& body = bodyOf(*segment);
         auto& hinge = segment->addComponent<dw::HingeJoint>();
         hinge.setConnectedBody(previous);
+        hinge.setUseSpring(true);
         hinge.setEnableCollision(true);
         previous = &body;
     }

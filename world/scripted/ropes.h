@@ -8,7 +8,8 @@ class RigidBody;
 }
 
 // A rope or chain: each direct child of this object becomes a segment hinged to the one before
-// it, the first to a kinematic anchor body on this object, when play starts. Segments need a
+// it, the first to a kinematic anchor body on this object, when play starts. Each hinge has its
+// spring on, so the rope settles back towards the shape it was built in. Segments need a
 // collider of their own to take part in the physics.
 class Ropes : public dw::Component {
 public:

@@ -124,6 +124,8 @@ TEST_F(SettingsTest, AQualityChangeFromAnUnknownElementRestoresTheStoredLevel) {
 }
 
 TEST_F(SettingsTest, PauseShowsTheAdvertPauseAndResumeCloses) {
+    // Offline, so the pause dialog's own advert step stays out of the recorded calls.
+    services().connectivity().setReachable(false);
     start(5);
     click(*hud("Canvess/PauseButton"));
     EXPECT_TRUE(shown(gc().PasueDlg));

@@ -154,13 +154,15 @@ TEST_F(ToolsTest, ThePanelsSlideAndTheArrowMirrors) {
     EXPECT_EQ(gc().ToolBarPannal->currentState(), "ToolUp");
     EXPECT_FALSE(gc().ToolBarFlag);
 
+    // The side bar of the rewarded offers starts tucked away: the first press brings it in.
     dw::SceneObject* arrow = hud("Canvess/SideBar/SideBarToggle/Arrow");
-    gc().BarController();
     EXPECT_EQ(gc().OpenBar->currentState(), "CloseBar");
-    EXPECT_EQ(arrow->localScale(), glm::vec3(1.0f));
     gc().BarController();
     EXPECT_EQ(gc().OpenBar->currentState(), "OpenBar");
     EXPECT_EQ(arrow->localScale(), glm::vec3(-1.0f, 1.0f, 1.0f));
+    gc().BarController();
+    EXPECT_EQ(gc().OpenBar->currentState(), "CloseBar");
+    EXPECT_EQ(arrow->localScale(), glm::vec3(1.0f));
 }
 
 } // namespace

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -142,7 +146,7 @@ TEST_F(LogTest, StderrGetsLevelAndMessageUnlessAQuietCaptureIsOpen) {
         dw::log::info("echoed");
     }
     const std::string written = ::testing::internal::GetCapturedStderr();
-    EXPECT_NE(written.find("error: loud 1\n"), std::string::npos) << written;
+    EXPECT_NE(written.find("error: loud 1 (tests/platform/engine/log_test.cpp:"), std::string::npos) << written;
     EXPECT_EQ(written.find("hushed"), std::string::npos) << written;
     EXPECT_NE(written.find("info: echoed\n"), std::string::npos) << written;
 }
@@ -165,6 +169,72 @@ TEST_F(LogTest, LinesFromAnotherThreadArriveWhole) {
         }
     }
     EXPECT_EQ(backgroundSeen, 200);
+}
+
+TEST_F(LogTest, TheErrorTiersCarryTheFileAndLineTheyComeFrom) {
+    ScopedCapture capture;
+    const int line = __LINE__ + 1;
+    dw::log::warn("bad input {}", 1);
+    dw::log::error("worse");
+    dw::log::contentError("assets/Weapons.json", "weapon 2 (\"Bow\")", "damage {} is below zero", -3);
+    dw::log::info("fine");
+    const auto lines = capture.lines();
+    ASSERT_EQ(lines.size(), 4u);
+    const std::string file = "tests/platform/engine/log_test.cpp:";
+    EXPECT_EQ(lines[0].where, file + std::to_string(line));
+    EXPECT_EQ(lines[1].where, file + std::to_string(line + 1));
+    EXPECT_EQ(lines[2].where, file + std::to_string(line + 2));
+    EXPECT_EQ(lines[2].level, Level::Error);
+    EXPECT_EQ(lines[2].text, "broken content: assets/Weapons.json, weapon 2 (\"Bow\"): damage -3 is below zero");
+    EXPECT_TRUE(lines[3].where.empty());
+}
+
+std::string readAll(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The open flags of the descriptors this process holds on file, from /proc.
+std::vector<std::string> openFlagsOf(const std::filesystem::path& file) {
+    std::vector<std::string> flags;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        std::error_code error;
+        if (std::filesystem::read_symlink(entry.path(), error) != file) continue;
+        std::ifstream info("/proc/self/fdinfo/" + entry.path().filename().string());
+        for (std::string word; info >> word;) {
+            if (word == "flags:" && info >> word) flags.push_back(word);
+        }
+    }
+    return flags;
+}
+
+// A game started from a menu has no terminal; its lines land in a file, and a few runs back.
+TEST_F(LogTest, TheLogFileKeepsEveryLineOfTheLastFewRuns) {
+    const auto folder = std::filesystem::temp_directory_path() / ("driftwood-log-" + std::to_string(getpid()));
+    std::filesystem::remove_all(folder);
+    for (int run = 1; run <= dw::log::kLogFilesKept + 2; ++run) {
+        ASSERT_EQ(dw::log::openFile(folder), "");
+        dw::log::info("run {}", run);
+        dw::log::warn("warned in run {}", run);
+    }
+    const auto current = folder / "driftwood.log";
+    EXPECT_EQ(dw::log::filePath(), current);
+    const std::string text = readAll(current);
+    EXPECT_NE(text.find("info: run 7\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("warning: warned in run 7 (tests/platform/engine/log_test.cpp:"), std::string::npos) << text;
+    EXPECT_NE(readAll(folder / "driftwood.1.log").find("run 6"), std::string::npos);
+    EXPECT_NE(readAll(folder / "driftwood.4.log").find("run 3"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(folder / "driftwood.5.log"));
+    // A program the game starts (the browser) must not inherit it: O_CLOEXEC is 02000000.
+    const auto flags = openFlagsOf(current);
+    ASSERT_EQ(flags.size(), 1u);
+    EXPECT_NE(std::stoul(flags[0], nullptr, 8) & 02000000u, 0u) << flags[0];
+    dw::log::closeFile();
+    EXPECT_TRUE(dw::log::filePath().empty());
+    EXPECT_TRUE(openFlagsOf(current).empty());
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace

@@ -47,6 +47,32 @@ TEST_F(PhysicsTest, HingeLimitStopsTheSwing) {
     EXPECT_GT(door.position().y, 5.0f - 2.0f * std::sin(glm::radians(30.0f)) - 0.1f);
 }
 
+TEST_F(PhysicsTest, ASprungHingeHoldsItsBobNearWhereItWasBuilt) {
+    // A bob held out sideways: free, it swings down under its pivot; sprung, it stays up near
+    // its built angle, on the same circle.
+    float lowest[2] = {5.0f, 5.0f};
+    for (bool sprung : {false, true}) {
+        SCOPED_TRACE(sprung ? "sprung" : "free");
+        auto& bob = ball(sprung ? "Sprung" : "Free", {2, 5, sprung ? 10.0f : 0.0f}, 0.2f);
+        auto& hinge = bob.addComponent<dw::HingeJoint>();
+        hinge.setAnchor({-2, 0, 0});
+        hinge.setAxis({0, 0, 1});
+        hinge.setUseSpring(sprung);
+        hinge.setSpring(3000.0f, 2.0f);  // stiff enough to hold the bob against gravity
+        for (int frame = 0; frame < 120; ++frame) {
+            world.step();
+            lowest[sprung ? 1 : 0] = std::min(lowest[sprung ? 1 : 0], bob.position().y);
+        }
+        const glm::vec3 pivot(0, 5, sprung ? 10.0f : 0.0f);
+        EXPECT_NEAR(glm::distance(bob.position(), pivot), 2.0f, 0.05f);
+        if (sprung) {
+            EXPECT_LT(std::abs(hinge.angle()), 20.0f);
+        }
+    }
+    EXPECT_LT(lowest[0], 3.3f);
+    EXPECT_GT(lowest[1], 4.0f);
+}
+
 TEST_F(PhysicsTest, RemovingAJointLetsTheBodyFall) {
     auto& hanging = ball("Lamp", {0, 5, 0});
     auto& joint = hanging.addComponent<dw::FixedJoint>();

@@ -18,26 +18,7 @@ namespace {
 
 class GamePlayPlayTest : public GamePlaySceneTest {
 protected:
-    void SetUp() override {
-        GamePlaySceneTest::SetUp();
-        stations::resetClassValues();
-    }
-    void TearDown() override {
-        stations::resetClassValues();
-        GamePlaySceneTest::TearDown();
-    }
     dw::SceneObject& player() { return *gc().PlayerObj; }
-    // Units of the named item across the stacks of the player's bag.
-    std::int32_t unitsInBag(const std::string& name) {
-        std::int32_t units = 0;
-        for (dw::SceneObject* slot : gc()._inventory->slots()) {
-            ItemOnObject* holder = Inventory::itemIn(*slot);
-            if (holder && holder->item && !holder->object().isDestroyPending() && holder->item->itemName == name) {
-                units += holder->item->itemValue;
-            }
-        }
-        return units;
-    }
     std::int32_t countInBag(std::int32_t (GameController::*tally)) {
         gc().CountTotalitems();
         const std::int32_t count = gc().*tally;

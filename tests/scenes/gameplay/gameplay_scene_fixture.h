@@ -17,6 +17,8 @@
 #include "gameplay/ads_interface.h"
 #include "gameplay/game_controller.h"
 #include "inventory/class_values.h"
+#include "inventory/inventory.h"
+#include "inventory/item_on_object.h"
 #include "persistence/class_values.h"
 #include "persistence/main_menu_slot.h"
 #include "persistence/slot_keys.h"
@@ -36,6 +38,7 @@
 #include "platform/ui/text.h"
 #include "scenes/gameplay/gameplay_scene.h"
 #include "world/class_values.h"
+#include "world/stations/station_setup.h"
 
 namespace gameplay_test {
 
@@ -83,6 +86,7 @@ protected:
     GameController& gc() { return *GameController::_instance; }
     dw::RecordingAnalytics& analytics() { return *m_services->recordedAnalytics(); }
     dw::BrowserOpener& browser() { return m_services->browser(); }
+    dw::PlatformServices& services() { return *m_services; }
 
     // Whole frames of 1/60 s for the given game seconds.
     void run(float seconds) {
@@ -104,6 +108,17 @@ protected:
         pointer.pointerUp(point);
         world.step();
     }
+    // Units of the named item across the stacks of the player's bag.
+    std::int32_t unitsInBag(const std::string& name) {
+        std::int32_t units = 0;
+        for (dw::SceneObject* slot : gc()._inventory->slots()) {
+            ItemOnObject* holder = Inventory::itemIn(*slot);
+            if (holder && holder->item && !holder->object().isDestroyPending() && holder->item->itemName == name) {
+                units += holder->item->itemValue;
+            }
+        }
+        return units;
+    }
     static bool shown(const dw::Ref<dw::SceneObject>& object) { return object && object->activeInHierarchy(); }
 
     dw::RecordingAudioBackend audio;
@@ -117,6 +132,7 @@ private:
         gameplay::resetClassValues();
         frontend::resetClassValues();
         world::resetClassValues();
+        stations::resetClassValues();
     }
     std::unique_ptr<dw::PreferenceStore> m_store;
     std::unique_ptr<dw::PlatformServices> m_services;

@@ -150,6 +150,17 @@ TEST_F(GamePlayStoryTest, TheMealAndDrinkOfTheTutorialStayWithThePlayer) {
     EXPECT_GT(SlotKeys::getFloat("Thirst"), 99.0f);
 }
 
+TEST_F(GamePlayStoryTest, TwoAppleStacksCompleteTheAppleTaskOnceAndTheCoconutsStillOpen) {
+    start(2);
+    // The bag's pass tests each stack: the gift apple's and the picked ones both reach the goal.
+    gc().mission2handlefunc();
+    gc().mission2handlefunc();
+    EXPECT_EQ(SlotKeys::getInt("Mission"), 3);
+    gc().mission3handlefunc();
+    gc().mission3handlefunc();
+    EXPECT_EQ(SlotKeys::getInt("Mission"), 4) << "both tasks in one pass, each once";
+}
+
 TEST_F(GamePlayStoryTest, TheMapTextsNameTheMarkersColour) {
     for (int mission : {4, 25}) {
         start(mission);

@@ -51,6 +51,7 @@ TEST(RopesTest, EachSegmentHangsFromTheOneBeforeItAndTheFirstFromAKinematicAncho
         ASSERT_NE(hinge, nullptr);
         EXPECT_EQ(hinge->connectedBody(), previous);
         EXPECT_TRUE(hinge->enableCollision());
+        EXPECT_TRUE(hinge->useSpring()) << "its spring is on";
         ASSERT_NE(link->getComponent<dw::RigidBody>(), nullptr);
         EXPECT_FALSE(link->getComponent<dw::RigidBody>()->isKinematic());
         previous = link->getComponent<dw::RigidBody>();

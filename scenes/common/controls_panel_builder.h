@@ -1,0 +1,12 @@
+#pragma once
+
+#include "scenes/common/canvas_maker.h"
+
+namespace scenes {
+
+// The Controls settings panel, hidden, below parent: mouse sensitivity, invert Y, field of view,
+// subtitles, and a Done button that hides it again. The main menu's settings and the pause menu
+// each open one.
+dw::SceneObject& buildControlsPanel(dw::World& world, dw::SceneObject& parent, const CanvasLook& look);
+
+} // namespace scenes
