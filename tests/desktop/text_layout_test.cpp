@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "desktop/font_finder.h"
 #include "desktop/glyph_atlas.h"
 #include "desktop/text_layout.h"
 
