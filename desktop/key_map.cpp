@@ -1,6 +1,5 @@
 #include "desktop/key_map.h"
 
-#include <cmath>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
@@ -19,14 +18,18 @@ std::string quoted(const nlohmann::json& value) {
     return text;
 }
 
+// Far above any useful speed, and well inside a float.
+constexpr double kFastestSpeed = 1000.0;
+
 void readSpeed(const nlohmann::json& asset, const char* name, float& speed) {
     const auto found = asset.find(name);
     if (found == asset.end()) return;
-    if (found->is_number() && std::isfinite(found->get<double>()) && found->get<double>() > 0.0) {
+    if (found->is_number() && found->get<double>() > 0.0 && found->get<double>() <= kFastestSpeed) {
         speed = found->get<float>();
         return;
     }
-    dw::log::error("KeyMap: \"{}\" is {}, not a speed above 0; it stays {}", name, quoted(*found), speed);
+    dw::log::error("KeyMap: \"{}\" is {}, not a speed above 0 and up to {}; it stays {}", name, quoted(*found), kFastestSpeed,
+                   speed);
 }
 
 void readNames(const nlohmann::json& asset, const char* table, std::map<std::string, std::string>& into) {

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "fuzz_support.h"
+#include "platform/json/document.h"
 #include "scenes/layout/layout_reader.h"
 #include "scenes/layout/layout_writer.h"
 
@@ -16,9 +17,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const nlohmann::json document = nlohmann::json::parse(data, data + size, nullptr, false);
-    if (document.is_discarded()) return 0;
-    const dw::IslandLayoutLoad load = dw::loadIslandLayout(document);
+    // Read as the game reads the island file.
+    const auto document = dw::json::parseDocument(std::string_view(reinterpret_cast<const char*>(data), size));
+    if (!document || !document->cut.empty()) return 0;
+    const dw::IslandLayoutLoad load = dw::loadIslandLayout(document->value);
     if (!load.ok()) return 0;
     // Through text, as the generator writes the file.
     const std::string saved = dw::saveIslandLayout(*load.layout).dump();

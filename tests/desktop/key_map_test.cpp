@@ -30,6 +30,7 @@ TEST(KeyMap, WhatCannotBeUsedIsSaidQuotedAndTheRestIsKept) {
         {R"(7)", 0.6f, "Space", "", {"holds 7", "built-in keys"}},
         {R"({"lookSpeed": "fast", "keys": {"Q": "R"}})", 0.6f, "Space", "R", {"\"fast\"", "stays 0.6"}},
         {R"({"lookSpeed": -1})", 0.6f, "Space", "", {"-1", "stays 0.6"}},
+        {R"({"lookSpeed": 4e48})", 0.6f, "Space", "", {"4e+48", "stays 0.6"}},
         {R"({"buttons": ["a", "Space"]})", 0.6f, "Space", "", {"[\"a\",\"Space\"]", "built-in buttons"}},
         {R"({"buttons": {"a": 7, "b": "Escape"}})", 0.6f, "Space", "", {"\"a\" in \"buttons\" is 7"}},
         {R"({"lookspeed": 0.9})", 0.6f, "Space", "", {"\"lookspeed\" is not a setting"}},
