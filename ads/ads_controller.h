@@ -96,7 +96,7 @@ public:
     bool isRewaredVideo() const;
     void CompleteAds() override;
     void VideoNetworkAds();
-    void LevelPauseCompletePanel();
+    void LevelPauseCompletePanel() override;
 
     void ShowInerstitialAd();
     void LoadInerstitialAd();

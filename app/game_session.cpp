@@ -23,6 +23,7 @@
 #include "platform/prefs/data_dir.h"
 #include "platform/prefs/preference_store.h"
 #include "platform/render/headless_renderer.h"
+#include "frontend/key_bindings_file.h"
 #include "platform/scripting/script_runner.h"
 #include "platform/services/platform_services.h"
 
@@ -228,6 +229,10 @@ int runGame(const GameOptions& options, const std::function<bool()>& stopRequest
     world.addFrameEndHook([&saving] { saving.atFrameEnd(); });
     installSaveProblemNotice(world);
     registerScenes(world.scenes());
+    // The player's own controls (kept with the data of a run given its own folder, else in the
+    // user's settings folder) and the pad's way through the menus.
+    frontend::useSettingsFolder(frontend::settingsFolder(options.dataDir ? std::optional(dataDir) : std::nullopt));
+    frontend::installPlayerControls(world);
 
     dw::HeadlessRenderer headlessRenderer;
     installGameServices(world);

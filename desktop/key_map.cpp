@@ -1,5 +1,6 @@
 #include "desktop/key_map.h"
 
+#include <string>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
@@ -10,6 +11,9 @@ namespace desktop {
 
 namespace {
 
+// Far above any useful speed, and well inside a float.
+constexpr double kFastestSpeed = 1000.0;
+
 // What the file says, short enough for one log line.
 std::string quoted(const nlohmann::json& value) {
     constexpr std::size_t kLongest = 60;
@@ -17,9 +21,6 @@ std::string quoted(const nlohmann::json& value) {
     if (text.size() > kLongest) text = text.substr(0, kLongest) + "...";
     return text;
 }
-
-// Far above any useful speed, and well inside a float.
-constexpr double kFastestSpeed = 1000.0;
 
 void readSpeed(const nlohmann::json& asset, const char* name, float& speed) {
     const auto found = asset.find(name);
@@ -32,40 +33,22 @@ void readSpeed(const nlohmann::json& asset, const char* name, float& speed) {
                    speed);
 }
 
-void readNames(const nlohmann::json& asset, const char* table, std::map<std::string, std::string>& into) {
-    const auto found = asset.find(table);
-    if (found == asset.end()) return;
-    if (!found->is_object()) {
-        dw::log::error("KeyMap: \"{}\" is {}, not an object of names; the built-in {} stay", table, quoted(*found), table);
-        return;
-    }
-    for (const auto& [from, to] : found->items()) {
-        if (to.is_string()) {
-            into[from] = to.get<std::string>();
-        } else {
-            dw::log::error("KeyMap: \"{}\" in \"{}\" is {}, not a key name; it is left as it was", from, table, quoted(to));
-        }
-    }
-}
-
 } // namespace
 
-KeyMap readKeyMap(const nlohmann::json& asset, KeyMap defaults) {
+LookSpeeds readLookSpeeds(const nlohmann::json& asset, LookSpeeds defaults) {
     if (!asset.is_object()) {
-        dw::log::error("KeyMap: the asset holds {} where an object of settings belongs; the built-in keys are used",
+        dw::log::error("KeyMap: the asset holds {} where an object of settings belongs; the built-in look speeds are used",
                        quoted(asset));
         return defaults;
     }
     for (const auto& [name, value] : asset.items()) {
-        static constexpr std::string_view kSettings[] = {"lookSpeed", "stickLookSpeed", "buttons", "keys"};
+        static constexpr std::string_view kSettings[] = {"lookSpeed", "stickLookSpeed", "actions"};
         bool known = false;
         for (std::string_view setting : kSettings) known = known || name == setting;
         if (!known) dw::log::error("KeyMap: \"{}\" is not a setting of the key map; it is ignored", name);
     }
-    readSpeed(asset, "lookSpeed", defaults.lookSpeed);
-    readSpeed(asset, "stickLookSpeed", defaults.stickLookSpeed);
-    readNames(asset, "buttons", defaults.buttons);
-    readNames(asset, "keys", defaults.renames);
+    readSpeed(asset, "lookSpeed", defaults.look);
+    readSpeed(asset, "stickLookSpeed", defaults.stick);
     return defaults;
 }
 

@@ -39,8 +39,6 @@ float stick(SDL_GameController* c, SDL_GameControllerAxis axis) {
 SdlInput::SdlInput(dw::World& world, Window& window) : m_world(world), m_window(window) {
     // A window comes with a keyboard and a mouse; the first touch or pad button changes that.
     use(dw::InputDevice::KeyboardMouse);
-    m_buttons = {{"a", "Space"}, {"b", "Escape"}, {"x", "E"}, {"y", "I"}, {"start", "Escape"},
-                 {"leftshoulder", "Q"}, {"rightshoulder", "R"}};
     loadKeyMap();
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) {
         for (int i = 0; i < SDL_NumJoysticks() && !m_controller; ++i) {
@@ -55,13 +53,11 @@ SdlInput::~SdlInput() {
 }
 
 void SdlInput::loadKeyMap() {
-    const nlohmann::json* asset = m_world.resources().json("KeyMap");
-    if (!asset) return;  // the resources logged why; the built-in map stays
-    const KeyMap map = readKeyMap(*asset, {m_lookSpeed, m_stickLookSpeed, m_buttons, m_renames});
-    m_lookSpeed = map.lookSpeed;
-    m_stickLookSpeed = map.stickLookSpeed;
-    m_buttons = map.buttons;
-    m_renames = map.renames;
+    const nlohmann::json* map = m_world.resources().json("KeyMap");
+    if (!map) return;  // the resources logged why; the built-in speeds stay
+    const LookSpeeds speeds = readLookSpeeds(*map, {m_lookSpeed, m_stickLookSpeed});
+    m_lookSpeed = speeds.look;
+    m_stickLookSpeed = speeds.stick;
 }
 
 std::string SdlInput::keyName(int scancode, int k) {
@@ -127,13 +123,11 @@ void SdlInput::use(dw::InputDevice device) { dw::InputState::of(m_world).setDevi
 
 void SdlInput::key(const std::string& name, bool down) {
     if (name.empty()) return;
-    const auto renamed = m_renames.find(name);
-    const std::string& game = renamed == m_renames.end() ? name : renamed->second;
     dw::InputState& input = dw::InputState::of(m_world);
     if (down) {
-        input.keyDown(game);
+        input.keyDown(name);
     } else {
-        input.keyUp(game);
+        input.keyUp(name);
     }
 }
 
@@ -241,8 +235,12 @@ bool SdlInput::handle(const SDL_Event& e) {
         case SDL_CONTROLLERBUTTONUP: {
             const char* name = SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(e.cbutton.button));
             use(dw::InputDevice::Gamepad);
-            const auto it = name ? m_buttons.find(name) : m_buttons.end();
-            if (it != m_buttons.end()) key(it->second, e.type == SDL_CONTROLLERBUTTONDOWN);
+            if (!name) break;
+            if (e.type == SDL_CONTROLLERBUTTONDOWN) {
+                dw::InputState::of(m_world).padDown(name);
+            } else {
+                dw::InputState::of(m_world).padUp(name);
+            }
             break;
         }
         default:
@@ -259,9 +257,27 @@ void SdlInput::beginFrame() {
     const glm::vec2 walk(stick(m_controller, SDL_CONTROLLER_AXIS_LEFTX), -stick(m_controller, SDL_CONTROLLER_AXIS_LEFTY));
     const glm::vec2 look(stick(m_controller, SDL_CONTROLLER_AXIS_RIGHTX), -stick(m_controller, SDL_CONTROLLER_AXIS_RIGHTY));
     if (walk != glm::vec2(0.0f) || look != glm::vec2(0.0f)) use(dw::InputDevice::Gamepad);
-    input.setAxis("Horizontal", walk.x);
-    input.setAxis("Vertical", walk.y);
-    if (look != glm::vec2(0.0f)) input.addDeviceLook(look * m_stickLookSpeed * m_lookSpeed);
+    input.setPadSticks(walk, look);
+    // In play the sticks walk and look; over a menu or a panel (the pointer is free) they only
+    // move the focus, and the player stands still.
+    const bool playing = m_window.pointerLocked();
+    input.setAxis("Horizontal", playing ? walk.x : 0.0f);
+    input.setAxis("Vertical", playing ? walk.y : 0.0f);
+    if (playing && look != glm::vec2(0.0f)) input.addDeviceLook(look * m_stickLookSpeed * m_lookSpeed);
+    // The triggers are buttons to the game: pulled past half way they are down.
+    const std::pair<SDL_GameControllerAxis, const char*> triggers[] = {{SDL_CONTROLLER_AXIS_TRIGGERLEFT, "lefttrigger"},
+                                                                       {SDL_CONTROLLER_AXIS_TRIGGERRIGHT, "righttrigger"}};
+    for (std::size_t i = 0; i < 2; ++i) {
+        const bool pulled = SDL_GameControllerGetAxis(m_controller, triggers[i].first) > 16384;
+        if (pulled == m_triggerDown[i]) continue;
+        m_triggerDown[i] = pulled;
+        use(dw::InputDevice::Gamepad);
+        if (pulled) {
+            input.padDown(triggers[i].second);
+        } else {
+            input.padUp(triggers[i].second);
+        }
+    }
 }
 
 } // namespace desktop

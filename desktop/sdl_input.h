@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <string>
 
 #include <glm/vec2.hpp>
@@ -19,19 +18,19 @@ namespace desktop {
 
 class Window;
 
-// Desktop input into the world: keys by name into the input state (which turns W/A/S/D and the
-// arrows into "Horizontal" and "Vertical"), mouse look while the pointer is locked, mouse
-// buttons and touches as pointer events for the interface's hit testing, and game controllers
-// (left stick to the axes, right stick to look, buttons to the keys the key map names).
+// Desktop input into the world: keys by name into the input state (whose bindings turn them into
+// the game's keys, W/A/S/D and the arrows into "Horizontal" and "Vertical"), mouse look while the
+// pointer is locked, mouse buttons and touches as pointer events for the interface's hit testing,
+// and game controllers (buttons by their SDL names into the input state's pad, the sticks to walk
+// and look while playing and to move the focus over menus).
 //
 // Each event also tells the input state which device the player uses now (keyboard and mouse,
 // touch, or pad). Whether the pointer is locked is the game's wish (the cursor state); the window
 // takes it back after losing the focus.
 //
-// The key map is the data asset "KeyMap": {"lookSpeed": 0.6, "stickLookSpeed": 12,
-// "buttons": {"a": "Space", ...}, "keys": {"Q": "E"}}. "keys" renames desktop keys before they
-// reach the game; a missing asset gives the built-in map. F11 and Alt+Return switch between
-// window and full screen.
+// The look speeds are the data asset "KeyMap"'s "lookSpeed" (0.6) and "stickLookSpeed" (12); its
+// "actions" are the bindings, which the game installs. F11 and Alt+Return switch between window
+// and full screen.
 class SdlInput {
 public:
     SdlInput(dw::World& world, Window& window);
@@ -64,8 +63,7 @@ private:
     _SDL_GameController* m_controller = nullptr;
     float m_lookSpeed = 0.6f;
     float m_stickLookSpeed = 12.0f;
-    std::map<std::string, std::string> m_buttons;  // controller button name -> key
-    std::map<std::string, std::string> m_renames;  // desktop key -> game key
+    bool m_triggerDown[2] = {false, false};
 };
 
 } // namespace desktop

@@ -1,5 +1,5 @@
 #pragma once
-// What the gameplay scene asks of the ad controller. The controller itself lives for the whole
+// What the gameplay scene and the interface's dialogs ask of the ad controller. The controller itself lives for the whole
 // run and installs itself here; until one is installed the requests are logged and dropped, so a
 // scene started without it (tests, the developer's --mission start) still plays.
 
@@ -14,6 +14,8 @@ public:
     virtual void ShowInterstitial() = 0;
     // The advert of the pause button's pause.
     virtual void CompleteAds() = 0;
+    // The advert step of the pause and level-complete dialogs.
+    virtual void LevelPauseCompletePanel() = 0;
     virtual void ShowBanner() = 0;
     virtual void HideBanner() = 0;
 };
@@ -28,6 +30,7 @@ class RecordingAds : public AdsInterface {
 public:
     void ShowInterstitial() override { calls.emplace_back("ShowInterstitial"); }
     void CompleteAds() override { calls.emplace_back("CompleteAds"); }
+    void LevelPauseCompletePanel() override { calls.emplace_back("LevelPauseCompletePanel"); }
     void ShowBanner() override { calls.emplace_back("ShowBanner"); }
     void HideBanner() override { calls.emplace_back("HideBanner"); }
     std::vector<std::string> calls;

@@ -123,7 +123,7 @@ public:
     dw::Ref<dw::SceneObject> TaskDlg;
     dw::Ref<dw::Image> HelpImage;
     dw::Ref<dw::Text> HelpText;
-    std::vector<dw::Ref<dw::Button>> CraftItems_Button;  // in gate order (craftButtonOrder)
+    std::vector<dw::Ref<dw::Button>> CraftItems_Button;  // in gate order (RecipeBook::buttonOrder)
 
     // --- Tools: scene references and state ---
     bool axeflag = false;
@@ -372,6 +372,7 @@ private:
     bool m_taskDone = false;
     // The apple and coconut tasks each complete once per visit (both may in the same bag pass).
     bool m_applesDone = false;
+    bool m_checkedContent = false;  // the missions' recipe needs were held against the recipes
     bool m_coconutsDone = false;
     dw::RoutineId m_craftFill = 0;  // the running fill animation, 0 when none
     double m_nextAimedShot = 0.0;   // game time before which an aimed shot waits for the weapon
@@ -380,10 +381,6 @@ private:
 };
 
 namespace gameplay {
-
-// The animal whose kills the mission counts ("Rabbit", "Stag", ...), or "" for a mission that
-// hunts nothing.
-std::string_view huntedAnimal(std::int32_t mission);
 
 // Puts the class-wide values of the controller back to their program-start state; tests call it
 // between cases.

@@ -3,6 +3,7 @@
 
 #include "gameplay/game_controller_constants.h"
 #include "gameplay/game_controller_crafting_recipes.h"
+#include "gameplay/mission_table.h"
 #include "inventory/item_on_object.h"
 #include "persistence/slot_keys.h"
 #include "platform/engine/log.h"
@@ -21,7 +22,6 @@ namespace {
 
 constexpr float kTaskDoneDelay = 1.7f;
 constexpr float kFillStep = 0.02f;
-constexpr std::int32_t kTaskRopes = 4;  // mission 9 and 21 goals: carrying 4 or more
 
 constexpr std::string_view kGateMessage = "First Complete Level then craft ....!";
 constexpr std::string_view kResourcesMessage = "Not enough resources to craft ";
@@ -38,9 +38,6 @@ void sorry(GameController& gc, std::string_view message) { gc.Custome_Notificati
 
 bool canPay(GameController& gc, const Recipe& recipe, std::int64_t quantity) {
     for (const auto& ingredient : recipe.ingredients) {
-        if (ingredient.itemName.empty()) {
-            continue;
-        }
         const std::int32_t* carried = gameplay::counterFor(gc, ingredient.itemName);
         if (!carried || *carried < ingredient.amount * quantity) {
             return false;
@@ -53,10 +50,8 @@ void setIngredients(GameController& gc, const Recipe& recipe, std::int32_t quant
     gc.listitem.clear();
     gc.listitemamount.clear();
     for (const auto& ingredient : recipe.ingredients) {
-        if (!ingredient.itemName.empty()) {
-            gc.listitem.emplace_back(ingredient.itemName);
-            gc.listitemamount.push_back(ingredient.amount * quantity);
-        }
+        gc.listitem.emplace_back(ingredient.itemName);
+        gc.listitemamount.push_back(ingredient.amount * quantity);
     }
 }
 
@@ -79,6 +74,13 @@ dw::SceneObject* structureOf(GameController& gc, std::string_view recipe) {
 
 void requestTaskDone(GameController& gc) {
     gc.scheduleCall("OpenTaskDone", kTaskDoneDelay, [&gc] { gc.OpenTaskDone(); });
+}
+
+// The mission's goal is the slot key this craft just stored. Built at another mission (a slot
+// started past it), a structure is no longer a goal and completes nothing.
+void completeWhenTheGoal(GameController& gc, std::int32_t mission, std::string_view storedKey) {
+    const gameplay::MissionGoal* goal = gameplay::missionTable(gc.world()).goalOfKind(mission, "built");
+    if (goal && goal->key == storedKey) requestTaskDone(gc);
 }
 
 void pay(GameController& gc, const Recipe& recipe, std::int32_t quantity) {
@@ -122,11 +124,7 @@ void craftStructure(GameController& gc, const Recipe& recipe, std::int32_t missi
     if (dw::SceneObject* structure = structureOf(gc, recipe.name)) {
         structure->setActive(true);
     }
-    // Built at a later mission (a slot started past it), a structure is no longer that
-    // mission's goal and must not complete another.
-    if (recipe.completesTask && mission == recipe.gate) {
-        requestTaskDone(gc);
-    }
+    completeWhenTheGoal(gc, mission, recipe.key);
 }
 
 void craftClothes(GameController& gc, const Recipe& recipe, std::int32_t mission) {
@@ -139,10 +137,9 @@ void craftClothes(GameController& gc, const Recipe& recipe, std::int32_t mission
     const std::int32_t goalMission = recipe.gate + (second ? 1 : 0);
     if (mission < goalMission) return sorry(gc, kGateMessage);
     pay(gc, recipe, 1);
-    SlotKeys::setString(second ? "Clothes" : "Clothes1", "Done");
-    if (mission == goalMission) {
-        requestTaskDone(gc);
-    }
+    const std::string_view stored = second ? "Clothes" : "Clothes1";
+    SlotKeys::setString(stored, "Done");
+    completeWhenTheGoal(gc, mission, stored);
 }
 
 void craftBoat(GameController& gc, const Recipe& recipe) {
@@ -218,7 +215,7 @@ void GameController::CraftingItems() {
         CraftItemName = "Axe";
     }
     const std::int32_t mission = SlotKeys::getInt("Mission");
-    if (const Recipe* recipe = gameplay::findRecipe(CraftItemName)) {
+    if (const Recipe* recipe = gameplay::recipeBook(world()).find(CraftItemName)) {
         switch (recipe->kind) {
         case RecipeKind::Tool: craftTool(*this, *recipe, mission); break;
         case RecipeKind::Bulk: craftBulk(*this, *recipe, mission); break;
@@ -229,11 +226,13 @@ void GameController::CraftingItems() {
     }
     ResetAllCounter();
     setitemavailble();
-    // The rope and thick-clothes goals are met by carrying enough, whatever this craft did.
-    if (mission == 9 || mission == 21) {
+    // The rope and thick-clothes goals are met by carrying enough, whatever this craft did; one
+    // short of the goal is enough, as the craft in progress makes the last.
+    if (const gameplay::MissionGoal* carried = gameplay::missionTable(world()).goalOfKind(mission, "items")) {
         CountTotalitems();
-        tempcount = mission == 9 ? ropecount : thickclothecount;
-        if (tempcount >= kTaskRopes) {
+        const std::int32_t* counter = gameplay::counterFor(*this, carried->item);
+        tempcount = counter ? *counter : 0;
+        if (tempcount >= carried->target - 1) {
             requestTaskDone(*this);
         }
         ResetAllCounter();
@@ -278,7 +277,7 @@ dw::Routine GameController::CraftButtonFill() {
     if (dw::Button* button = craftButton(*this)) {
         button->setInteractable(true);
     }
-    const Recipe* recipe = gameplay::findRecipe(CraftItemName);
+    const Recipe* recipe = gameplay::recipeBook(world()).find(CraftItemName);
     if (recipe && recipe->kind == RecipeKind::Bulk) {
         CalculateMultipleItems();
     }

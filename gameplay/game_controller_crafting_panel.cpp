@@ -76,7 +76,7 @@ void GameController::CraftItemDesicion(std::string_view name) {
             showMarker(*sibling, false);
         }
     }
-    if (const Recipe* recipe = gameplay::findRecipe(name)) {
+    if (const Recipe* recipe = gameplay::recipeBook(world()).find(name)) {
         dw::SceneObject* details = CraftItemDetail.get();
         if (details && recipe->index < details->childCount()) {
             details->child(recipe->index)->setActive(true);
@@ -96,7 +96,7 @@ void GameController::setitemavailble() {
     if (CraftItemName.empty()) {
         CraftItemName = "Axe";
     }
-    const Recipe* recipe = gameplay::findRecipe(CraftItemName);
+    const Recipe* recipe = gameplay::recipeBook(world()).find(CraftItemName);
     for (std::size_t i = 0; i < ItemAvail.size(); ++i) {
         std::string text;
         if (recipe && i < recipe->shown.size() && !recipe->shown[i].empty()) {

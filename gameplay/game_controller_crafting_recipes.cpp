@@ -1,43 +1,86 @@
 #include "gameplay/game_controller_crafting_recipes.h"
 
+#include <spdlog/fmt/fmt.h>
+
+#include "gameplay/content_reader.h"
 #include "gameplay/game_controller.h"
+#include "platform/engine/log.h"
+#include "platform/engine/resources.h"
+#include "platform/engine/world.h"
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 #include <utility>
 
 namespace gameplay {
 
 namespace {
 
-using K = RecipeKind;
+const std::vector<std::string_view> kKinds = {"tool", "bulk", "structure", "clothes", "boat"};
+constexpr std::int32_t kLatestGate = 100;
 
-// Gates, amounts and keys are the design's; "Tanningrack" and "Storagebox" are spelt as stored.
-constexpr std::array<Recipe, 13> kRecipes = {{
-    {"Axe", 0, K::Tool, 5, {{{"Wood", 5}, {"Stone", 3}, {"Fiber", 2}}}, "AxeHave", 0, false,
-     {"Wood", "Stone", "Fiber", ""}},
-    {"PickAxe", 1, K::Tool, 6, {{{"Wood", 3}, {"Stone", 5}, {"Fiber", 2}}}, "PickAxeHave", 0, false,
-     {"Wood", "Stone", "Fiber", ""}},
-    {"Knife", 2, K::Tool, 13, {{{"Wood", 2}, {"Metal", 2}, {"Fiber", 2}}}, "KnifeHave", 0, false,
-     {"Wood", "Metal", "Fiber", ""}},
-    {"StorageBox", 3, K::Structure, 11, {{{"Wood", 10}, {"Rope", 5}, {"Fiber", 5}}}, "Storagebox", 0, true,
-     {"Wood", "Rope", "Fiber", ""}},
-    {"Shelter", 4, K::Structure, 14, {{{"Wood", 10}, {"Rope", 10}, {"Fiber", 10}, {"Rawhide", 4}}}, "Shelter", 0,
-     true, {"Wood", "Rawhide", "Fiber", "Rope"}},
-    {"Campfire", 5, K::Structure, 12, {{{"Wood", 10}, {"Rope", 3}, {"Metal", 5}, {"Stone", 10}}}, "Campfire", 0,
-     true, {"Wood", "Metal", "Stone", "Rope"}},
-    {"Rope", 6, K::Bulk, 9, {{{"Fiber", 3}}}, "", 42, false, {"Fiber", "", "", ""}},
-    {"WoodBoard", 7, K::Bulk, 27, {{{"Wood", 5}}}, "", 47, false, {"Wood", "", "", ""}},
-    {"Bow", 8, K::Tool, 17, {{{"Wood", 10}, {"Rope", 5}, {"Metal", 5}}}, "BowHave", 0, false,
-     {"Wood", "Metal", "Rope", ""}},
-    {"TanningRack", 9, K::Structure, 18, {{{"Wood", 3}, {"Stone", 5}, {"Fiber", 2}}}, "Tanningrack", 0, false,
-     {"Wood", "Stone", "Fiber", ""}},
-    {"ThickClothes", 10, K::Bulk, 21, {{{"Leather", 3}, {"Fiber", 2}}}, "", 44, false, {"Fiber", "Leather", "", ""}},
-    {"Clothes", 11, K::Clothes, 22, {{{"Leather", 10}, {"Fiber", 20}, {"Thickclothes", 20}}}, "Clothes", 0, true,
-     {"Fiber", "Thickclothes", "Leather", ""}},
-    {"Boat", 12, K::Boat, 0, {{{"WoodBoard", 200}, {"Rope", 100}, {"Thickclothes", 30}, {"Screw", 100}}}, "Boat", 0,
-     false, {"WoodBoard", "Rope", "Screw", "Thickclothes"}},
-}};
+Recipe readRecipe(const ContentNode& node) {
+    Recipe recipe;
+    recipe.name = node.at("name").text();
+    recipe.index = static_cast<std::size_t>(node.at("index").whole(0, 1000));
+    recipe.kind = static_cast<RecipeKind>(node.at("kind").choice(kKinds));
+    recipe.gate = node.at("gate").whole(0, kLatestGate);
+    for (const ContentNode& part : node.at("ingredients").elements()) {
+        recipe.ingredients.push_back({part.at("item").text(), part.at("amount").whole(1, 100000)});
+    }
+    if (recipe.ingredients.empty()) node.at("ingredients").refuse("a recipe costs something");
+    if (node.has("key")) recipe.key = node.at("key").text();
+    if (recipe.kind != RecipeKind::Bulk && recipe.key.empty()) node.refuse("a " + std::string(kKinds[static_cast<std::size_t>(recipe.kind)]) + " recipe names its slot key");
+    if (recipe.kind == RecipeKind::Bulk) recipe.resultId = node.at("result").whole(1, 100000);
+    const std::vector<ContentNode> shown = node.at("shown").elements();
+    if (shown.size() != recipe.shown.size()) node.at("shown").refuse("expected the 4 item names of the availability texts");
+    for (std::size_t i = 0; i < shown.size(); ++i) recipe.shown[i] = shown[i].text(true);
+    return recipe;
+}
+
+} // namespace
+
+const Recipe* RecipeBook::find(std::string_view name) const {
+    for (const Recipe& recipe : recipes) {
+        if (recipe.name == name) return &recipe;
+    }
+    return nullptr;
+}
+
+std::vector<const Recipe*> RecipeBook::buttonOrder() const {
+    std::vector<const Recipe*> order;
+    for (const Recipe& recipe : recipes) order.push_back(&recipe);
+    auto rank = [](const Recipe* r) { return r->gate > 0 ? r->gate : std::numeric_limits<std::int32_t>::max(); };
+    std::stable_sort(order.begin(), order.end(), [&](const Recipe* a, const Recipe* b) { return rank(a) < rank(b); });
+    return order;
+}
+
+bool loadAsset(const nlohmann::json& in, RecipeBook& out, std::string& whyNot) {
+    RecipeBook book;
+    const bool ok = readContent(in, whyNot, [&](const ContentNode& top) {
+        const std::vector<ContentNode> entries = top.at("recipes").elements();
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            Recipe recipe = readRecipe(entries[i]);
+            if (recipe.index != i) {
+                entries[i].at("index").refuse(fmt::format("is {}, expected {} (recipes are listed by index)", recipe.index, i));
+            }
+            if (book.find(recipe.name)) entries[i].at("name").refuse("\"" + recipe.name + "\" is listed twice");
+            book.recipes.push_back(std::move(recipe));
+        }
+    });
+    if (ok) out = std::move(book);
+    return ok;
+}
+
+const RecipeBook& recipeBook(dw::World& world) {
+    if (std::shared_ptr<RecipeBook> book = world.resources().load<RecipeBook>("Recipes")) return *book;
+    static const RecipeBook kEmpty;
+    dw::log::error("crafting: assets/Recipes.json could not be read; nothing can be crafted");
+    return kEmpty;
+}
+
+namespace {
 
 using Counter = std::int32_t GameController::*;
 constexpr std::array<std::pair<std::string_view, Counter>, 12> kCounters = {{
@@ -57,30 +100,9 @@ constexpr std::array<std::pair<std::string_view, Counter>, 12> kCounters = {{
 
 } // namespace
 
-const std::array<Recipe, 13>& recipes() { return kRecipes; }
-
-std::vector<const Recipe*> craftButtonOrder() {
-    std::vector<const Recipe*> order;
-    for (const Recipe& recipe : kRecipes) order.push_back(&recipe);
-    auto rank = [](const Recipe* r) { return r->gate > 0 ? r->gate : std::numeric_limits<std::int32_t>::max(); };
-    std::stable_sort(order.begin(), order.end(), [&](const Recipe* a, const Recipe* b) { return rank(a) < rank(b); });
-    return order;
-}
-
-const Recipe* findRecipe(std::string_view name) {
-    for (const Recipe& recipe : kRecipes) {
-        if (recipe.name == name) {
-            return &recipe;
-        }
-    }
-    return nullptr;
-}
-
 std::int32_t* counterFor(GameController& controller, std::string_view itemName) {
     for (const auto& [name, counter] : kCounters) {
-        if (name == itemName) {
-            return &(controller.*counter);
-        }
+        if (name == itemName) return &(controller.*counter);
     }
     return nullptr;
 }

@@ -1,6 +1,7 @@
 // Hunting: what a kill counts towards the story, what it yields and what it costs the weapon.
 #include "gameplay/game_controller.h"
 
+#include "gameplay/mission_table.h"
 #include "persistence/slot_keys.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/world.h"
@@ -29,21 +30,6 @@ constexpr std::int32_t kLargeRawhide = 1;
 constexpr float kKnifeGaugePerKill = 0.35f;
 constexpr float kBowGaugePerKill = 0.3f;
 
-// A hunting task: kills of one kind of animal during one mission, until the quantity.
-struct HuntGoal {
-    std::int32_t mission;
-    std::string_view animal;
-    std::int32_t quantity;
-};
-
-constexpr std::array<HuntGoal, 2> kRabbitGoals{{{13, "Rabbit", 2}, {15, "Rabbit", 5}}};
-// Only the first goal that matches counts the kill.
-constexpr std::array<HuntGoal, 4> kLargeGoals{{
-    {16, "CROCODILE", 4},
-    {17, "Stag", 5},
-    {19, "Stag", 10},
-    {24, "Wolf", 6},
-}};
 // The animals that give two meat and a rawhide; every other name gives nothing.
 constexpr std::array<std::string_view, 4> kLargeAnimals{"CROCODILE", "Stag", "Bear", "Wolf"};
 
@@ -55,38 +41,22 @@ void lower(const dw::Ref<dw::Image>& gauge, float step) {
 
 } // namespace
 
-namespace gameplay {
-
-std::string_view huntedAnimal(std::int32_t mission) {
-    for (const HuntGoal& goal : kRabbitGoals) {
-        if (goal.mission == mission) return goal.animal;
-    }
-    for (const HuntGoal& goal : kLargeGoals) {
-        if (goal.mission == mission) return goal.animal;
-    }
-    return {};
-}
-
-} // namespace gameplay
 
 void GameController::animalKilled(std::string_view animalName) {
-    const std::int32_t mission = SlotKeys::getInt("Mission");
-    auto countFirstGoal = [&](const auto& goals) {
-        for (const HuntGoal& goal : goals) {
-            if (goal.mission != mission || goal.animal != animalName) {
-                continue;
-            }
-            SlotKeys::setInt("AllCounter", SlotKeys::getInt("AllCounter") + 1);
-            MissionsHandler(goal.quantity);
-            return;
-        }
+    // The mission's hunting task counts kills of its own kind of animal, until its quantity.
+    const gameplay::MissionGoal* hunt =
+        gameplay::missionTable(world()).goalOfKind(SlotKeys::getInt("Mission"), "kills");
+    auto countForTheMission = [&] {
+        if (!hunt || hunt->item != animalName) return;
+        SlotKeys::setInt("AllCounter", SlotKeys::getInt("AllCounter") + 1);
+        MissionsHandler(hunt->target);
     };
     if (animalName == "Rabbit") {
-        countFirstGoal(kRabbitGoals);
+        countForTheMission();
         additeminventory(kMeatItem, kRabbitMeat);
         dw::show(Meat_Animated, true);
     } else if (std::find(kLargeAnimals.begin(), kLargeAnimals.end(), animalName) != kLargeAnimals.end()) {
-        countFirstGoal(kLargeGoals);
+        countForTheMission();
         dw::show(Meat_Animated, true);
         additeminventory(kMeatItem, kLargeMeat);
         additeminventory(kRawhideItem, kLargeRawhide);

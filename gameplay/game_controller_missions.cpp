@@ -3,6 +3,7 @@
 
 #include "frontend/sound_manager.h"
 #include "gameplay/game_controller_constants.h"
+#include "gameplay/game_controller_crafting_recipes.h"
 #include "gameplay/mission_table.h"
 #include "persistence/main_menu_slot.h"
 #include "persistence/slot_keys.h"
@@ -30,7 +31,14 @@ void GameController::TasklistHandler() {
         }
     }
     const std::int32_t mission = SlotKeys::getInt("Mission");
-    const gameplay::MissionEntry* entry = gameplay::missionEntry(mission);
+    const gameplay::MissionTable& table = gameplay::missionTable(world());
+    if (!m_checkedContent) {
+        m_checkedContent = true;
+        for (const std::string& fault : gameplay::missionRecipeFaults(table, gameplay::recipeBook(world()))) {
+            dw::log::error("{}; that mission cannot be finished", fault);
+        }
+    }
+    const gameplay::MissionEntry* entry = table.entry(mission);
     if (!entry) {
         return;
     }

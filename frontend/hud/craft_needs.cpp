@@ -13,9 +13,9 @@ namespace frontend::hud {
 void CraftNeeds::onLateUpdate() {
     const GameController* controller = GameController::_instance.get();
     const std::string chosen = controller && !controller->CraftItemName.empty() ? controller->CraftItemName : "Axe";
-    const gameplay::Recipe* recipe = gameplay::findRecipe(chosen);
+    const gameplay::Recipe* recipe = gameplay::recipeBook(world()).find(chosen);
     for (std::size_t i = 0; i < kColumns; ++i) {
-        const std::string_view item = recipe && i < recipe->shown.size() ? recipe->shown[i] : std::string_view();
+        const std::string_view item = recipe && i < recipe->shown.size() ? std::string_view(recipe->shown[i]) : std::string_view();
         std::int32_t amount = 0;
         if (recipe) {
             for (const gameplay::Ingredient& ingredient : recipe->ingredients) {

@@ -178,8 +178,16 @@ void InteractionPrompt::show(const Choice& choice) {
     if (dw::SceneObject* shown = panel.get()) shown->setActive(!m_text.empty());
     if (dw::Text* text = words.get()) text->setText(m_text);
     const std::string label = choice.key.empty() || touch ? std::string() : keyLabel(world(), choice.key);
-    if (dw::SceneObject* cap = keyCap.get()) cap->setActive(!label.empty());
-    if (dw::Text* text = keyText.get()) text->setText(label);
+    if (dw::SceneObject* cap = keyCap.get()) {
+        cap->setActive(!label.empty());
+        if (auto* picture = cap->getComponent<dw::Image>(); picture && !label.empty()) picture->setSprite(keyCapSprite(world(), choice.key));
+    }
+    if (dw::Text* text = keyText.get()) {
+        text->setText(label);
+        // Dark on a key cap, white on a pad button's coloured face.
+        const bool face = keyCapSprite(world(), choice.key) != "Hud/KeyCap";
+        text->setColour(face ? dw::Colour{1.0f, 1.0f, 1.0f, 1.0f} : dw::Colour{0.18f, 0.13f, 0.08f, 1.0f});
+    }
 }
 
 void InteractionPrompt::onUpdate() {

@@ -18,24 +18,16 @@ namespace {
 // Frames between two looks at the task: a quarter of a second.
 constexpr int kRefreshFrames = 15;
 
-std::vector<TaskGoal> readGoals(const nlohmann::json* data) {
+// The goals of the mission table, in the task line's own terms.
+std::vector<TaskGoal> readGoals(const gameplay::MissionTable& table) {
     std::vector<TaskGoal> goals;
-    if (!data || !data->is_object() || !data->contains("goals") || !(*data)["goals"].is_array()) {
-        dw::log::error("TaskGoals: no \"goals\" list; the task line shows the tasks without their progress");
-        return goals;
-    }
-    for (const nlohmann::json& entry : (*data)["goals"]) {
+    for (const gameplay::MissionEntry& entry : table.missions) {
         TaskGoal goal;
-        if (!entry.is_object() || !entry.value("mission", nlohmann::json()).is_number_integer() ||
-            !entry.value("target", nlohmann::json()).is_number_integer() || !entry.value("count", nlohmann::json()).is_string()) {
-            dw::log::error("TaskGoals: an entry without a whole mission, target and a count is skipped: {}", entry.dump());
-            continue;
-        }
-        goal.mission = entry["mission"].get<std::int32_t>();
-        goal.target = entry["target"].get<std::int32_t>();
-        goal.count = entry["count"].get<std::string>();
-        goal.item = entry.value("item", std::string());
-        goal.key = entry.value("key", std::string());
+        goal.mission = entry.mission;
+        goal.count = entry.goal.count == "kills" || entry.goal.count == "tanned" ? "counter" : entry.goal.count;
+        goal.item = entry.goal.item;
+        goal.key = entry.goal.key;
+        goal.target = entry.goal.target;
         goals.push_back(std::move(goal));
     }
     return goals;
@@ -75,7 +67,7 @@ std::string taskLine(std::string_view task, const std::optional<TaskGoal>& goal,
     return line;
 }
 
-void TaskLine::onStart() { m_goals = readGoals(world().resources().json("TaskGoals")); }
+void TaskLine::onStart() { m_goals = readGoals(gameplay::missionTable(world())); }
 
 void TaskLine::onUpdate() {
     if (m_wait-- > 0) return;
@@ -85,7 +77,7 @@ void TaskLine::onUpdate() {
 
 void TaskLine::refresh() {
     const std::int32_t mission = persistence::SlotKeys::getInt("Mission");
-    const gameplay::MissionEntry* entry = gameplay::missionEntry(mission);
+    const gameplay::MissionEntry* entry = gameplay::missionTable(world()).entry(mission);
     std::string line;
     if (entry) {
         const std::optional<TaskGoal> goal = taskGoal(m_goals, mission);

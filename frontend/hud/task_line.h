@@ -19,8 +19,8 @@ class Text;
 namespace frontend::hud {
 
 // How far the current task has come, as the player reads it on the HUD: "Cut 5 Trees. 3/5".
-// The goals are the data asset "TaskGoals": {"goals": [{"mission": 5, "count": "trees",
-// "target": 3}, ...]}, where count says what is counted, the way the task itself tests it:
+// The goals are those of the mission table (the data asset "Missions"), where count says what is
+// counted, the way the task itself tests it (the table's "kills" and "tanned" read as "counter"):
 //   "trees", "rocks"   felled or broken during this visit of the island,
 //   "stack"            the largest single stack of "item" in the bag,
 //   "items"            all of "item" in the bag together,

@@ -18,16 +18,13 @@ void TutorialHints::onUpdate() {
         const dw::SceneObject* control = step.control.get();
         auto* handler = control ? control->getComponent<TutorialHandler>() : nullptr;
         if (!handler || !handler->enabled() || !handler->flag || !control->activeInHierarchy()) continue;
-        if (step.keyDoesIt && input.wasPressedThisFrame(step.key)) handler->InvItemsHandle();
+        if (!step.doneByKey.empty() && input.wasPressedThisFrame(step.doneByKey)) handler->InvItemsHandle();
         const PanelStack* stack = panels.get();
         const PanelStack::Panel* open = stack ? stack->top() : nullptr;
         const dw::SceneObject* over = open ? open->panel.get() : nullptr;
         if (device == dw::InputDevice::Touch || (over && !control->isChildOf(*over))) break;
-        if (!step.key.empty()) {
-            words = "Press " + keyLabel(world(), step.key) + " " + step.doing;
-        } else {
-            words = device == dw::InputDevice::Gamepad ? step.padWords : step.keyboardWords;
-        }
+        const bool pad = device == dw::InputDevice::Gamepad && !step.padWords.empty();
+        words = withKeys(world(), pad ? step.padWords : step.words);
         break;
     }
     if (dw::SceneObject* shown = panel.get(); shown && shown->activeSelf() == words.empty()) shown->setActive(!words.empty());

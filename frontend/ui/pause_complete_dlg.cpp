@@ -2,13 +2,18 @@
 
 #include <exception>
 
-#include "ads/ads_controller.h"
+#include "gameplay/ads_interface.h"
 #include "platform/engine/log.h"
 
 void PauseCompleteDlg::showinter() {
     // An advert that fails must never break the dialog.
     try {
-        AdsController::Instance(world()).LevelPauseCompletePanel();
+        gameplay::AdsInterface* ads = gameplay::activeAds();
+        if (!ads) {
+            dw::log::warn("PauseCompleteDlg: no ad controller is running; the dialog goes on without its advert");
+            return;
+        }
+        ads->LevelPauseCompletePanel();
     } catch (const std::exception& failure) {
         dw::log::error("PauseCompleteDlg: the advert step failed ({}); the dialog carries on", failure.what());
     } catch (...) {

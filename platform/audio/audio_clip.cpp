@@ -72,7 +72,7 @@ std::shared_ptr<const AudioClip> AudioClip::load(Resources& resources, std::stri
     if (!file) return nullptr;
     WavFormat format;
     if (!readWavHeader(*file, format) || format.byteRate == 0) {
-        log::error("sound '{}': {} has no readable WAV header; its length is unknown", path, file->string());
+        log::contentError(file->string(), "its header", "sound '{}' has no readable WAV header; its length is unknown", path);
         return std::make_shared<const AudioClip>(std::string(path), 0.0f, 0, 0, *file);
     }
     const float seconds = static_cast<float>(format.dataBytes) / static_cast<float>(format.byteRate);

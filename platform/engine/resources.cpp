@@ -98,17 +98,17 @@ void Resources::clearCache() {
 
 bool Resources::acceptable(std::string_view path) const {
     if (path.empty()) {
-        log::error("an empty resource path was asked for; nothing is loaded");
+        log::warn("an empty resource path was asked for; nothing is loaded");
         return false;
     }
     const fs::path relative(path);
     if (relative.has_root_path()) {
-        log::error("resource path '{}' is absolute; resource paths are relative to the asset folder", path);
+        log::warn("resource path '{}' is absolute; resource paths are relative to the asset folder", path);
         return false;
     }
     for (const fs::path& part : relative) {
         if (part == "..") {
-            log::error("resource path '{}' leaves the asset folder; nothing is loaded", path);
+            log::warn("resource path '{}' leaves the asset folder; nothing is loaded", path);
             return false;
         }
     }
@@ -159,12 +159,12 @@ const nlohmann::json* Resources::json(std::string_view path) {
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     Result<json::Document> document = json::parseDocument(text);
     if (!document) {
-        log::error("data asset '{}' is not valid JSON ({}): {}", path, file->string(), document.error().message);
+        log::contentError(file->string(), document.error().message, "data asset '{}' is not valid JSON", path);
         return nullptr;
     }
     if (!document->cut.empty()) {
-        log::error("data asset '{}' is damaged ({}): {} nested deeper than {} levels", path, file->string(),
-                   document->cut.front(), json::kMaxDepth);
+        log::contentError(file->string(), document->cut.front(), "data asset '{}' nests deeper than {} levels", path,
+                          json::kMaxDepth);
         return nullptr;
     }
     return &m_json.emplace(key, std::move(document->value)).first->second;
@@ -208,8 +208,10 @@ void Resources::storeTyped(std::type_index type, std::string_view path, std::sha
     m_typed[{type, cacheKey(path)}] = std::move(asset);
 }
 
-void Resources::logUnfit(std::string_view path, std::string_view typeName, std::string_view why) {
-    log::error("data asset '{}' does not fit {}{}{}", path, readableTypeName(typeName), why.empty() ? "" : ": ", why);
+void Resources::logUnfit(std::string_view path, std::string_view typeName, std::string_view why) const {
+    const auto file = findFile(path, true);
+    log::contentError(file ? file->string() : std::string(path), why.empty() ? "the whole file" : why,
+                      "data asset '{}' does not fit {}", path, readableTypeName(typeName));
 }
 
 } // namespace dw

@@ -76,7 +76,8 @@ private:
     std::optional<std::filesystem::path> findFile(std::string_view path, bool wantJson) const;
     std::shared_ptr<void> findTyped(std::type_index type, std::string_view path) const;
     void storeTyped(std::type_index type, std::string_view path, std::shared_ptr<void> asset);
-    static void logUnfit(std::string_view path, std::string_view typeName, std::string_view why);
+    // Broken shipped content: a loud error naming the file and, in why, the entry at fault.
+    void logUnfit(std::string_view path, std::string_view typeName, std::string_view why) const;
 
     std::filesystem::path m_root;
     std::vector<std::string> m_kindFolders;

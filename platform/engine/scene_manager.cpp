@@ -42,7 +42,7 @@ const SceneManager::Entry* SceneManager::entryFor(std::string_view name) const {
 bool SceneManager::loadScene(std::string_view name) {
     const Entry* entry = entryFor(name);
     if (!entry) {
-        log::error("no scene named '{}' is registered; the current scene stays", name);
+        log::warn("no scene named '{}' is registered; the current scene stays", name);
         return false;
     }
     if (m_world.inFrame()) {
@@ -55,7 +55,7 @@ bool SceneManager::loadScene(std::string_view name) {
 
 bool SceneManager::loadScene(int buildIndex) {
     if (buildIndex < 0 || buildIndex >= sceneCount()) {
-        log::error("no scene has build index {}; the current scene stays", buildIndex);
+        log::warn("no scene has build index {}; the current scene stays", buildIndex);
         return false;
     }
     return loadScene(m_scenes[static_cast<std::size_t>(buildIndex)].name);
@@ -64,7 +64,7 @@ bool SceneManager::loadScene(int buildIndex) {
 std::shared_ptr<SceneLoad> SceneManager::loadSceneAsync(std::string_view name) {
     const Entry* entry = entryFor(name);
     if (!entry) {
-        log::error("no scene named '{}' is registered; nothing is loaded", name);
+        log::warn("no scene named '{}' is registered; nothing is loaded", name);
         return nullptr;
     }
     auto load = std::make_shared<SceneLoad>();
@@ -75,7 +75,7 @@ std::shared_ptr<SceneLoad> SceneManager::loadSceneAsync(std::string_view name) {
 
 std::shared_ptr<SceneLoad> SceneManager::loadSceneAsync(int buildIndex) {
     if (buildIndex < 0 || buildIndex >= sceneCount()) {
-        log::error("no scene has build index {}; nothing is loaded", buildIndex);
+        log::warn("no scene has build index {}; nothing is loaded", buildIndex);
         return nullptr;
     }
     return loadSceneAsync(m_scenes[static_cast<std::size_t>(buildIndex)].name);

@@ -27,7 +27,7 @@ void Collider::setTrigger(bool trigger) {
 
 void Collider::setLayer(int layer) {
     if (layer < 0 || layer > 31) {
-        log::error("Collider on '{}': layer {} is outside 0..31; kept {}", object().name(), layer, m_layer);
+        log::warn("Collider on '{}': layer {} is outside 0..31; kept {}", object().name(), layer, m_layer);
         return;
     }
     m_layer = layer;

@@ -34,7 +34,7 @@ btRigidBody* RigidBody::liveBody() const {
 
 void RigidBody::setMass(float mass) {
     if (mass <= 0.0f) {
-        log::error("RigidBody on '{}': mass {} is not positive; kept {}", object().name(), mass, m_mass);
+        log::warn("RigidBody on '{}': mass {} is not positive; kept {}", object().name(), mass, m_mass);
         return;
     }
     m_mass = mass;

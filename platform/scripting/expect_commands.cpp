@@ -31,6 +31,7 @@ ScriptResult ScriptSession::expect(const Line& line) {
     const std::string& what = line.word(1);
     if (what == "pref") return expectPref(line);
     if (what == "pointer") return expectPointer(line);
+    if (what == "focus") return expectFocus(line);
     if (what == "value" || what == "fill" || what == "timescale" || what == "near") return expectNumber(line, what);
     if (what == "analytics" || what == "log" || what == "sound") return expectOutside(line, what);
     return expectObject(line, what);

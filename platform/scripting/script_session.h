@@ -49,6 +49,8 @@ private:
     ScriptResult release(const Line& line);
     ScriptResult mouse(const Line& line);
     ScriptResult look(const Line& line);
+    ScriptResult pad(const Line& line);
+    ScriptResult stick(const Line& line);
     ScriptResult device(const Line& line);
     ScriptResult key(const Line& line);
     // The world outside the game.
@@ -71,6 +73,7 @@ private:
     ScriptResult expectNumber(const Line& line, const std::string& what);
     ScriptResult expectOutside(const Line& line, const std::string& what);
     ScriptResult expectPointer(const Line& line);
+    ScriptResult expectFocus(const Line& line);
     ScriptResult dump(const Line& line);
 
     // A path argument spanning words [first, last), resolved to an object; reports the error.

@@ -58,7 +58,7 @@ bool BrowserOpener::isAcceptableLink(std::string_view url) {
 
 bool BrowserOpener::open(std::string_view url) {
     if (!isAcceptableLink(url)) {
-        log::error("browser: refused to open '{}': only http:// and https:// links without spaces are opened", printable(url));
+        log::warn("browser: refused to open '{}': only http:// and https:// links without spaces are opened", printable(url));
         return false;
     }
     std::string link(url);

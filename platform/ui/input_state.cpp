@@ -22,8 +22,54 @@ void InputState::onCreate() {
 
 void InputState::onDestroy() { world().removeHook(m_inputHook); }
 
-void InputState::keyDown(std::string_view key) { m_pending.push_back({normalise(key), true}); }
-void InputState::keyUp(std::string_view key) { m_pending.push_back({normalise(key), false}); }
+void InputState::push(const std::vector<std::string>& gameKeys, bool down) {
+    for (const std::string& key : gameKeys) m_pending.push_back({normalise(key), down});
+}
+
+bool InputState::capture(std::string_view name, bool pad) {
+    if (!m_capturing) return false;
+    m_capturing = false;
+    m_captured = Captured{std::string(name), pad, !pad && sameKey(name, "Escape")};
+    return true;
+}
+
+std::optional<InputState::Captured> InputState::takeCaptured() {
+    std::optional<Captured> taken = std::move(m_captured);
+    m_captured.reset();
+    return taken;
+}
+
+void InputState::keyDown(std::string_view key) {
+    if (capture(key, false)) return;
+    push(m_bindings.gameKeysForKey(key), true);
+}
+
+void InputState::tapGameKey(std::string_view gameKey) {
+    m_pending.push_back({normalise(gameKey), true});
+    m_pending.push_back({normalise(gameKey), false});
+}
+
+void InputState::keyUp(std::string_view key) { push(m_bindings.gameKeysForKey(key), false); }
+
+void InputState::padDown(std::string_view button) {
+    if (capture(button, true)) return;
+    m_padPending.push_back({normalise(button), true});
+}
+
+void InputState::padUp(std::string_view button) { m_padPending.push_back({normalise(button), false}); }
+
+void InputState::setPadSticks(glm::vec2 left, glm::vec2 right) {
+    m_leftStick = left;
+    m_rightStick = right;
+}
+
+bool InputState::isPadDown(std::string_view button) const { return m_padDown.contains(normalise(button)); }
+bool InputState::wasPadPressedThisFrame(std::string_view button) const { return m_padPressed.contains(normalise(button)); }
+
+void InputState::setBindings(KeyBindings bindings) {
+    for (const std::string& key : m_down) m_pending.push_back({key, false});
+    m_bindings = std::move(bindings);
+}
 void InputState::addLookDelta(glm::vec2 delta) { m_pendingLook += delta; }
 void InputState::addDeviceLook(glm::vec2 delta) {
     delta *= m_lookSettings.sensitivity;
@@ -34,6 +80,12 @@ void InputState::addDeviceLook(glm::vec2 delta) {
 void InputState::setAxis(std::string_view axis, float value) { m_analog[normalise(axis)] = value; }
 
 void InputState::beginFrame() {
+    // The pad's buttons become game keys unless the interface has the pad now; a button let go
+    // always lets go of its keys, so one held while the menus took the pad over never sticks.
+    const bool steering = m_padSteersUi && m_padSteersUi();
+    for (const Change& change : m_padPending) {
+        if (!change.down || !steering) push(m_bindings.gameKeysForPad(change.key), change.down);
+    }
     m_pressed.clear();
     m_released.clear();
     for (const Change& change : m_pending) {
@@ -44,6 +96,15 @@ void InputState::beginFrame() {
         }
     }
     m_pending.clear();
+    m_padPressed.clear();
+    for (const Change& change : m_padPending) {
+        if (change.down) {
+            if (m_padDown.insert(change.key).second) m_padPressed.insert(change.key);
+        } else {
+            m_padDown.erase(change.key);
+        }
+    }
+    m_padPending.clear();
     m_lookDelta = m_pendingLook;
     m_pendingLook = glm::vec2(0.0f);
 }
@@ -53,6 +114,10 @@ void InputState::clear() {
     m_pressed.clear();
     m_released.clear();
     m_pending.clear();
+    m_padDown.clear();
+    m_padPressed.clear();
+    m_padPending.clear();
+    m_leftStick = m_rightStick = glm::vec2(0.0f);
     m_analog.clear();
     m_pendingLook = glm::vec2(0.0f);
     m_lookDelta = glm::vec2(0.0f);

@@ -3,13 +3,16 @@
 #include <glm/vec2.hpp>
 
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/engine/component.h"
+#include "platform/ui/key_bindings.h"
 
 namespace dw {
 
@@ -30,7 +33,9 @@ struct LookSettings {
 // of the next frame (the world's input step), so "pressed this frame" is true for exactly the one
 // frame after the key went down, even when it went down and up between two frames.
 //
-// Keys are named as on the keyboard, matched without regard to case: "A".."Z", "0".."9",
+// What the front end and scripts feed in are the keys the player presses and the pad's buttons;
+// the bindings turn them into the game keys the game reads (KeyBindings: by default each key is
+// itself). Keys are named as on the keyboard, matched without regard to case: "A".."Z", "0".."9",
 // "Space", "Return", "Escape", "Tab", "Backspace", "LeftShift", "RightShift", "LeftControl",
 // "RightControl", "LeftAlt", "Up", "Down", "Left", "Right", "F1".."F12".
 //
@@ -43,8 +48,42 @@ class InputState : public Component {
 public:
     static InputState& of(World& world);
 
+    // A key the player pressed or let go of, through the bindings.
     void keyDown(std::string_view key);
     void keyUp(std::string_view key);
+    // A game key pressed and let go in the next frame, past the bindings: what the interface
+    // does for the player (the pad's B going back as Escape does).
+    void tapGameKey(std::string_view gameKey);
+    // A pad button ("a", "b", "x", "y", "back", "start", "leftshoulder", "rightshoulder",
+    // "lefttrigger", "righttrigger", "leftstick", "rightstick", "dpup", "dpdown", "dpleft",
+    // "dpright"), through the bindings unless the pad steers the interface (setPadSteersUi).
+    void padDown(std::string_view button);
+    void padUp(std::string_view button);
+    // The pad's sticks, each axis -1..1, right and up positive: the left one walks while playing
+    // (the front end sets the walk axes from it) and moves the interface's focus in menus.
+    void setPadSticks(glm::vec2 left, glm::vec2 right);
+    glm::vec2 leftStick() const { return m_leftStick; }
+    glm::vec2 rightStick() const { return m_rightStick; }
+    bool isPadDown(std::string_view button) const;
+    bool wasPadPressedThisFrame(std::string_view button) const;
+    // Asked at the start of each frame: while it answers true the pad's buttons pressed since the
+    // last frame only steer the interface and press no game keys. Unset, they always press them.
+    void setPadSteersUi(std::function<bool()> steers) { m_padSteersUi = std::move(steers); }
+
+    const KeyBindings& bindings() const { return m_bindings; }
+    // New bindings let go of every key held under the old ones.
+    void setBindings(KeyBindings bindings);
+
+    // The next key or pad button pressed is taken for the settings to bind, and reaches nothing
+    // else; Escape takes nothing and ends the wait. The capture is read once.
+    struct Captured {
+        std::string name;
+        bool pad = false;
+        bool cancelled = false;
+    };
+    void captureNext() { m_capturing = true; m_captured.reset(); }
+    bool capturing() const { return m_capturing; }
+    std::optional<Captured> takeCaptured();
     // Look movement since the last frame (mouse or touch), accumulated until the next frame.
     void addLookDelta(glm::vec2 delta);
     // Mouse or stick look (right and up positive), scaled and flipped by the look settings.
@@ -85,7 +124,19 @@ private:
     std::set<std::string, std::less<>> m_down;
     std::set<std::string, std::less<>> m_pressed;
     std::set<std::string, std::less<>> m_released;
+    void push(const std::vector<std::string>& gameKeys, bool down);
+    bool capture(std::string_view name, bool pad);
+
     std::vector<Change> m_pending;
+    KeyBindings m_bindings;
+    std::set<std::string, std::less<>> m_padDown;
+    std::set<std::string, std::less<>> m_padPressed;
+    std::vector<Change> m_padPending;
+    glm::vec2 m_leftStick{0.0f};
+    glm::vec2 m_rightStick{0.0f};
+    std::function<bool()> m_padSteersUi;
+    bool m_capturing = false;
+    std::optional<Captured> m_captured;
     std::map<std::string, float, std::less<>> m_analog;
     glm::vec2 m_pendingLook{0.0f};
     glm::vec2 m_lookDelta{0.0f};

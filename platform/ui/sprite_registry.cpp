@@ -62,7 +62,7 @@ int SpriteRegistry::loadFolder(const Resources& resources, std::string_view fold
         if (!it->is_regular_file(ec) || it->path().extension() != ".png") continue;
         const auto size = readPngSize(it->path());
         if (!size) {
-            log::error("sprite file '{}' is not a readable PNG; skipped", it->path().string());
+            log::contentError(it->path().string(), "the whole file", "not a readable PNG; the sprite is left out");
             continue;
         }
         std::filesystem::path name = std::filesystem::relative(it->path(), base, ec);

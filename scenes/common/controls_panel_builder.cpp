@@ -1,6 +1,7 @@
 #include "scenes/common/controls_panel_builder.h"
 
 #include "frontend/controls_panel.h"
+#include "frontend/key_bindings_file.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/toggle.h"
 
@@ -9,10 +10,10 @@ namespace {
 
 using Maker = CanvasMaker<frontend::ControlsPanel>;
 
-constexpr float kLabelX = -300.0f;
-constexpr float kControlX = -40.0f;
-constexpr glm::vec2 kLabel{280.0f, 40.0f};
-constexpr glm::vec2 kSlider{220.0f, 26.0f};
+constexpr float kLabelX = -320.0f;
+constexpr float kControlX = -120.0f;
+constexpr glm::vec2 kLabel{230.0f, 40.0f};
+constexpr glm::vec2 kSlider{160.0f, 26.0f};
 
 dw::Text& caption(Maker& make, dw::SceneObject& panel, const std::string& name, const std::string& words, float y) {
     dw::Text& text = make.text(name + "Caption", panel, {kLabelX, y}, kLabel, words);
@@ -33,7 +34,7 @@ dw::Slider& sliderRow(Maker& make, dw::SceneObject& panel, frontend::ControlsPan
     fill.setFillMethod(dw::FillMethod::Horizontal);
     fill.setCatchesHits(false);
     bar = &fill;
-    dw::Text& shown = make.text("Value", track.object(), {kSlider.x * 0.5f + 45.0f, 0.0f}, {80.0f, 30.0f});
+    dw::Text& shown = make.text("Value", track.object(), {kSlider.x * 0.5f + 40.0f, 0.0f}, {70.0f, 30.0f});
     shown.setAlignment(dw::Alignment::MiddleLeft);
     value = &shown;
     dw::Ref<frontend::ControlsPanel> target = &owner;
@@ -61,16 +62,50 @@ dw::Toggle& toggleRow(Maker& make, dw::SceneObject& panel, frontend::ControlsPan
     return toggle;
 }
 
+// The game's actions down the right of the panel: the caption, then a button for the key and one
+// for the pad's button, each waiting for a new one when pressed.
+void bindingRows(Maker& make, dw::SceneObject& panel, frontend::ControlsPanel& owner) {
+    dw::Text& heading = make.text("KeysTitle", panel, {240.0f, 226.0f}, {400.0f, 30.0f}, "Key          Pad");
+    heading.setAlignment(dw::Alignment::MiddleRight);
+    heading.setFontSize(16);
+    float y = 200.0f;
+    const dw::KeyBindings actions = frontend::defaultBindings(make.world().resources());
+    for (const dw::KeyBinding& binding : actions.all()) {
+        dw::SceneObject& row = make.rect(binding.action, panel, {240.0f, y}, {400.0f, 24.0f});
+        dw::Text& caption = make.text("Caption", row, {-90.0f, 0.0f}, {220.0f, 24.0f}, binding.caption);
+        caption.setAlignment(dw::Alignment::MiddleLeft);
+        caption.setFontSize(15);
+        frontend::ControlsPanel::Row shown{binding.action, {}, {}};
+        for (const auto& [name, x] : {std::pair{"Key", 70.0f}, std::pair{"Pad", 160.0f}}) {
+            const std::string action = binding.action;
+            dw::Button& press = make.button(name, row, {x, 0.0f}, {84.0f, 22.0f}, [action](frontend::ControlsPanel& p) { p.rebind(action); });
+            press.setInteractable(!binding.fixed);
+            dw::Text& label = make.label(press, "");
+            label.setFontSize(13);
+            (std::string(name) == "Key" ? shown.key : shown.pad) = &label;
+        }
+        owner.rows.push_back(std::move(shown));
+        y -= 24.0f;
+    }
+    dw::Text& clash = make.text("Conflicts", panel, {-170.0f, -110.0f}, {300.0f, 50.0f});
+    clash.setColour({1.0f, 0.45f, 0.4f, 1.0f});
+    clash.setWraps(true);
+    clash.setFontSize(16);
+    owner.conflicts = &clash;
+    make.label(make.button("Defaults", panel, {-170.0f, -175.0f}, {200.0f, 40.0f},
+                           [](frontend::ControlsPanel& p) { p.restoreDefaults(); }),
+               "Default keys")
+        .setFontSize(18);
+}
+
 } // namespace
 
 dw::SceneObject& buildControlsPanel(dw::World& world, dw::SceneObject& parent, const CanvasLook& look) {
     dw::SceneObject& panel = world.createObject("ControlsDlg", &parent);
     auto& area = panel.addComponent<dw::LayoutRect>();
     area.setSize({920.0f, 580.0f});
-    auto& face = panel.addComponent<dw::Image>();
-    face.setSprite(kPanelArt);
-    face.setSliced(true);
-    face.setColour({look.panel.r, look.panel.g, look.panel.b, 0.97f});
+    // Solid: it opens over other settings, whose words must not show through.
+    panel.addComponent<dw::Image>().setColour({look.panel.r, look.panel.g, look.panel.b, 1.0f});
     auto& owner = panel.addComponent<frontend::ControlsPanel>();
     Maker make(world, owner, look);
 
@@ -83,6 +118,7 @@ dw::SceneObject& buildControlsPanel(dw::World& world, dw::SceneObject& parent, c
     owner.fieldOfView = &sliderRow(make, panel, owner, "FieldOfView", "Field of view", 40.0f, owner.fieldOfViewBar,
                                    owner.fieldOfViewValue);
     owner.subtitles = &toggleRow(make, panel, owner, "Subtitles", "Subtitles for sounds", -25.0f);
+    bindingRows(make, panel, owner);
 
     make.label(make.button("Done", panel, {0.0f, -245.0f}, {220.0f, 56.0f},
                            [](frontend::ControlsPanel& p) { p.object().setActive(false); }),

@@ -5,7 +5,7 @@
 namespace scenes {
 
 // The Controls settings panel, hidden, below parent: mouse sensitivity, invert Y, field of view,
-// subtitles, and a Done button that hides it again. The main menu's settings and the pause menu
+// subtitles, the game's actions with their keys and pad buttons, and a Done button that hides it. The main menu's settings and the pause menu
 // each open one.
 dw::SceneObject& buildControlsPanel(dw::World& world, dw::SceneObject& parent, const CanvasLook& look);
 

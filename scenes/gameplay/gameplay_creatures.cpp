@@ -1,7 +1,7 @@
 // The island's animals, from the data asset "Creatures": prey that flees the player and a few
 // predators that hunt it, at spots drawn from the island's own seed so every visit finds them in
 // the same places, and a keeper that brings the dead back out of the player's sight.
-#include "gameplay/game_controller.h"
+#include "gameplay/mission_table.h"
 #include "persistence/slot_keys.h"
 #include "platform/engine/log.h"
 #include "platform/engine/random.h"
@@ -50,7 +50,8 @@ void buildCreatures(dw::World& world, const dw::IslandLayout& layout, dw::SceneO
         dw::log::error("GamePlay: assets/Creatures.json could not be read; the island has no animals");
         return;
     }
-    const std::string_view hunted = gameplay::huntedAnimal(persistence::SlotKeys::getInt("Mission"));
+    const std::string_view hunted =
+        gameplay::huntedAnimal(gameplay::missionTable(world), persistence::SlotKeys::getInt("Mission"));
     dw::Random random(static_cast<std::uint64_t>(layout.seed) * 7919u + 17u);
     const dw::IslandLayout* ground = &layout;  // a shared resource that outlives the scene
     auto& keeper = animals.addComponent<world::HerdKeeper>();

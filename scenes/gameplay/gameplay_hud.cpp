@@ -253,12 +253,13 @@ void buildCrafting(HudMaker& make, dw::SceneObject& canvas, GameController& c) {
     c.CraftItemDetail = &details;
     // The detail views follow the recipe index; the buttons follow the gates, as the missions
     // open them.
-    for (const gameplay::Recipe& entry : gameplay::recipes()) {
+    const gameplay::RecipeBook& book = gameplay::recipeBook(c.world());
+    for (const gameplay::Recipe& entry : book.recipes) {
         const std::string recipe(entry.name);
         dw::SceneObject& view = make.hidden(make.rect(recipe, details, {0.0f, 0.0f}, {360.0f, 300.0f}));
         make.image("Picture", view, {0.0f, 60.0f}, {120.0f, 120.0f}, recipeArt(recipe)).setCatchesHits(false);
     }
-    const std::vector<const gameplay::Recipe*> order = gameplay::craftButtonOrder();
+    const std::vector<const gameplay::Recipe*> order = book.buttonOrder();
     for (std::size_t i = 0; i < order.size(); ++i) {
         const std::string recipe(order[i]->name);
         const float column = static_cast<float>(i % 2);

@@ -5,6 +5,7 @@
 #include "ads/ads_settings.h"
 #include "frontend/control_settings.h"
 #include "frontend/hud/interaction_prompt.h"
+#include "frontend/hud/key_hints.h"
 #include "frontend/hud/key_shortcuts.h"
 #include "frontend/hud/map_view.h"
 #include "frontend/hud/panel_stack.h"
@@ -146,30 +147,54 @@ dw::SceneObject& buildHints(HudMaker& make, dw::SceneObject& controls) {
     dw::World& world = holder.world();
     struct Words {
         const char* path;
-        const char* key;
-        const char* doing;
-        const char* keyboard;
-        const char* pad;
-        bool keyDoesIt;
+        const char* words;
+        const char* padWords;
+        const char* doneByKey;
     };
     const Words steps[] = {
-        {"Canvas/Canvess/Button-FullMap", "M", "to open the map", "", "", false},
-        {"Canvas/FullMap/Button-CloseMap", "M", "to close the map", "", "", false},
-        {"Canvas/Canvess/Look-TrackPad", "", "", "Move the mouse to look around", "Look around with the right stick", false},
-        {"Canvas/Canvess/Joystick-Walk-Region", "", "", "Walk with W A S D", "Walk with the left stick", false},
-        {"Canvas/Canvess/Button-Jump", "Space", "to jump", "", "", false},
-        {"Canvas/Canvess/Button-Fire", "Mouse0", "to strike with the knife", "", "", false},
-        {"Canvas/Canvess/Button-InevDlg", "I", "to open the bag", "", "", true},
-        {"Canvas/Canvess/Button-CraftingDlg", "R", "to see what you can craft", "", "", false},
-        {"Canvas/Button-MissionAndTask", "T", "to see your task", "", "", false},
-        {"Canvas/Canvess/AutoButton", "P", "to pick things up by walking over them", "", "", false},
+        {"Canvas/Canvess/Button-FullMap", "Press {M} to open the map", "", ""},
+        {"Canvas/FullMap/Button-CloseMap", "Press {M} to close the map", "", ""},
+        {"Canvas/Canvess/Look-TrackPad", "Move the mouse to look around", "Look around with the right stick", ""},
+        {"Canvas/Canvess/Joystick-Walk-Region", "Walk with {W} {A} {S} {D}", "Walk with the left stick", ""},
+        {"Canvas/Canvess/Button-Jump", "Press {Space} to jump", "", ""},
+        {"Canvas/Canvess/Button-Fire", "Press {Mouse0} to strike with the knife", "", ""},
+        {"Canvas/Canvess/Button-InevDlg", "Press {I} to open the bag", "", "I"},
+        {"Canvas/Canvess/Button-CraftingDlg", "Press {R} to see what you can craft", "", ""},
+        {"Canvas/Button-MissionAndTask", "Press {T} to see your task", "", ""},
+        {"Canvas/Canvess/AutoButton", "Press {P} to pick things up by walking over them", "", ""},
     };
     for (const Words& step : steps) {
         if (dw::SceneObject* control = below(world, step.path)) {
-            hints.steps.push_back({control, step.key, step.doing, step.keyboard, step.pad, step.keyDoesIt});
+            hints.steps.push_back({control, step.words, step.padWords, step.doneByKey});
         }
     }
     return holder;
+}
+
+// The key of each HUD button in a small cap on its top right corner.
+void buildKeyHints(HudMaker& make, dw::SceneObject& canvas) {
+    auto& hints = canvas.addComponent<frontend::hud::KeyHints>();
+    dw::World& world = canvas.world();
+    const std::pair<const char*, const char*> buttons[] = {
+        {"Canvas/Canvess/Button-InevDlg", "I"},     {"Canvas/Canvess/Button-CraftingDlg", "R"},
+        {"Canvas/Canvess/Button-FullMap", "M"},     {"Canvas/Button-MissionAndTask", "T"},
+        {"Canvas/Canvess/PauseButton", "Escape"},   {"Canvas/Canvess/AutoButton", "P"},
+        {"Canvas/FullMap/Button-CloseMap", "M"},    {"Canvas/CraftDlg/Close", "Escape"},
+        {"Canvas/TaskDlg/CloseTasks", "Escape"},    {"Canvas/PasueDlg/Resume", "Escape"},
+        {"Canvas/StoryPannel/Skip", "Escape"},      {"Canvas/StorageButton", "E"},
+    };
+    for (const auto& [path, key] : buttons) {
+        dw::SceneObject* button = below(world, path);
+        auto* area = button ? button->getComponent<dw::LayoutRect>() : nullptr;
+        if (!area) continue;
+        const glm::vec2 corner = area->size() * 0.5f - glm::vec2(4.0f);
+        dw::Image& cap = make.image("KeyHint", *button, corner, {30.0f, 30.0f}, "Hud/KeyCap");
+        cap.setCatchesHits(false);
+        dw::Text& label = make.text("Label", cap.object(), {0.0f, 1.0f}, {30.0f, 28.0f});
+        label.setAlignment(dw::Alignment::MiddleCenter);
+        label.setFontSize(12);
+        hints.hints.push_back({&cap, &label, key});
+    }
 }
 
 // The current task along the top of the view, with how far it has come.
@@ -285,6 +310,7 @@ void buildDesktopPlay(dw::World& world, const dw::IslandLayout& layout, GameCont
     auto& stack = *canvas->getComponent<PanelStack>();
     buildPrompt(make, *controls, controller, stack);
     buildTaskLine(make, *controls);
+    buildKeyHints(make, *canvas);
     buildMapMarks(make, layout, controller);
     buildSoundCues(make, *canvas, layout, controller);
     auto& follow = canvas->addComponent<frontend::hud::HidesWithControls>();

@@ -163,6 +163,9 @@ TEST_F(CommandLineTest, AScriptInTheWindowTakesScreenshots) {
     EXPECT_EQ(headless.exitCode, 2) << headless.output;
     EXPECT_NE(headless.output.find("a screenshot needs a window"), std::string::npos) << headless.output;
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display to open a window on";
+#ifndef DRIFTWOOD_HAS_DESKTOP
+    GTEST_SKIP() << "this build has no desktop window (the sanitizer build)";
+#endif
     const Outcome windowed = runDriftwood({"--script", file.string(), "--data-dir", dataDir.string()});
     EXPECT_EQ(windowed.exitCode, 0) << windowed.output;
     EXPECT_GT(std::filesystem::file_size(shot), 1000u);

@@ -4,8 +4,6 @@
 
 #include <SDL.h>
 
-#include <filesystem>
-#include <fstream>
 
 #include "desktop/sandbox_canvas.h"
 #include "desktop/sdl_input.h"
@@ -109,17 +107,21 @@ TEST_F(SdlInputTest, AMouseClickPressesTheButtonUnderIt) {
     EXPECT_EQ(sandboxButtonClicks(), 1);
 }
 
-TEST_F(SdlInputTest, TheKeyMapAssetRenamesKeys) {
-    const std::filesystem::path root = std::filesystem::path(::testing::TempDir()) / "driftwood_keymap";
-    std::filesystem::create_directories(root);
-    std::ofstream(root / "KeyMap.json") << R"({"keys": {"Q": "E"}, "buttons": {"a": 7}})";
-    world.resources().setRoot(root);
-    input = std::make_unique<SdlInput>(world, *window);
-    key(SDLK_q, true);
+// The pad's buttons reach the game through the bindings, as the keys do.
+TEST_F(SdlInputTest, PadButtonsPressTheGameKeysTheyAreBoundTo) {
+    dw::InputState& state = dw::InputState::of(world);
+    state.setBindings(dw::KeyBindings({{"Jump", "Jump", "Space", "Space", "a", false}}));
+    SDL_Event pad{};
+    pad.type = SDL_CONTROLLERBUTTONDOWN;
+    pad.cbutton.button = SDL_CONTROLLER_BUTTON_A;
+    input->handle(pad);
     world.step();
-    EXPECT_TRUE(dw::InputState::of(world).isKeyDown("E"));
-    EXPECT_FALSE(dw::InputState::of(world).isKeyDown("Q"));
-    std::filesystem::remove_all(root);
+    EXPECT_TRUE(state.wasPressedThisFrame("Space"));
+    EXPECT_TRUE(state.isPadDown("a"));
+    pad.type = SDL_CONTROLLERBUTTONUP;
+    input->handle(pad);
+    world.step();
+    EXPECT_FALSE(state.isKeyDown("Space"));
 }
 
 // The HUD shows its touch controls only while the player touches the screen.

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# install_and_run.sh BUILD_FOLDER
+# install_and_run.sh BUILD_FOLDER desktop|headless   (whether the build has the desktop window)
 # Installs the build into a scratch root (DESTDIR) and unpacks the .deb that cpack makes of it;
 # for each, checks the files a Linux desktop looks for and runs the installed game headless for
 # a few frames from an unrelated folder, with nothing pointing it at the source tree.
 set -euo pipefail
 build=$1
+front_end=${2:-desktop}
 app_id=org.driftwoodgame.Driftwood
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/driftwood-install.XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
@@ -56,7 +57,9 @@ run_installed install "$scratch/root/usr"
 deb=$(ls "$scratch"/deb/driftwood_*.deb 2>/dev/null | head -1)
 if [[ -n "$deb" ]]; then
   depends=$(dpkg-deb -f "$deb" Depends)
-  for needed in libsdl2 libsqlite3 fonts-dejavu-core libfontconfig; do
+  needs=(libsqlite3 fonts-dejavu-core)
+  [[ "$front_end" == desktop ]] && needs+=(libsdl2 libfontconfig)
+  for needed in "${needs[@]}"; do
     grep -q "$needed" <<<"$depends" || fail "package: Depends lacks $needed ($depends)"
   done
   dpkg-deb -x "$deb" "$scratch/deb-root"

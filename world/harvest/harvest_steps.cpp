@@ -1,5 +1,7 @@
 #include "world/harvest/harvest_steps.h"
 
+#include "gameplay/mission_table.h"
+
 #include "gameplay/game_controller.h"
 #include "persistence/slot_keys.h"
 #include "platform/engine/log.h"
@@ -12,7 +14,6 @@
 #include "world/flicker_effect.h"
 
 #include <algorithm>
-#include <span>
 #include <string_view>
 
 using persistence::SlotKeys;
@@ -23,13 +24,6 @@ namespace {
 // Newtons along the tree's forward direction: enough to tip a freed trunk over.
 constexpr float kFellingPush = 30.0f;
 
-struct Goal {
-    std::int32_t mission;
-    std::int32_t count;
-};
-// Equality, not at-least: a goal completes on the felling or rock that reaches its number.
-constexpr Goal kTreeGoals[] = {{5, 3}, {8, 5}};
-constexpr Goal kRockGoals[] = {{6, 3}, {10, 10}};
 
 GameController* controller(std::string_view forWhat) {
     GameController* gc = GameController::_instance.get();
@@ -41,12 +35,12 @@ void lower(const dw::Ref<dw::Image>& gauge) {
     if (dw::Image* fill = gauge.get()) fill->setFillAmount(std::max(0.0f, fill->fillAmount() - kGaugePerUse));
 }
 
-void testGoals(std::span<const Goal> goals, std::int32_t counted) {
-    const std::int32_t mission = SlotKeys::getInt("Mission");
-    for (const Goal& goal : goals) {
-        if (goal.mission != mission || goal.count != counted) continue;
-        if (GameController* gc = controller("completing the task")) gc->OpenTaskDone();
-    }
+// Equality, not at-least: a goal completes on the felling or rock that reaches its number.
+void testGoal(std::string_view kind, std::int32_t counted) {
+    GameController* gc = controller("testing the task");
+    if (!gc) return;
+    const gameplay::MissionGoal* goal = gameplay::missionTable(gc->world()).goalOfKind(SlotKeys::getInt("Mission"), kind);
+    if (goal && goal->target == counted) gc->OpenTaskDone();
 }
 
 } // namespace
@@ -102,9 +96,9 @@ void fellingStep(dw::SceneObject& tree) {
         body.setFreezeRotation(false, true, false);
         body.addForce(tree.forward() * kFellingPush);
     }
-    testGoals(kTreeGoals, GameController::MissionCountTree);
+    testGoal("trees", GameController::MissionCountTree);
 }
 
-void rockGoals() { testGoals(kRockGoals, GameController::MissionCountStone); }
+void rockGoals() { testGoal("rocks", GameController::MissionCountStone); }
 
 } // namespace world::harvest

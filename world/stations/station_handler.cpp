@@ -1,5 +1,7 @@
 #include "world/stations/station_handler.h"
 
+#include "gameplay/mission_table.h"
+
 #include "gameplay/game_controller.h"
 #include "inventory/inventory.h"
 #include "inventory/player/player_inventory.h"
@@ -18,8 +20,6 @@
 using persistence::SlotKeys;
 
 namespace {
-constexpr std::int32_t kLeatherMission = 20;
-constexpr std::int32_t kLeathersForTask = 10;
 } // namespace
 
 void StationHandler::onStart() {
@@ -175,10 +175,12 @@ dw::Routine StationHandler::CraftButtonFill() {
 
 void StationHandler::additem() {
     GameController* gc = controller();
-    if (m_table.countsLeather && SlotKeys::getInt("Mission") == kLeatherMission) {
+    const gameplay::MissionGoal* tanning =
+        m_table.countsLeather ? gameplay::missionTable(world()).goalOfKind(SlotKeys::getInt("Mission"), "tanned") : nullptr;
+    if (tanning) {
         const std::int32_t made = SlotKeys::getInt("AllCounter") + 1;
         SlotKeys::setInt("AllCounter", made);
-        if (made >= kLeathersForTask) {
+        if (made >= tanning->target) {
             if (gc) {
                 gc->OpenTaskDone();
             }

@@ -17,7 +17,7 @@ bool samePush(float pushed, float value) { return pushed == value; }
 
 void PlayerVitals::setHitPoints(float value) {
     if (std::isnan(value)) {
-        log::error("player hit points: ignored a NaN value, kept {}", m_hitPoints);
+        log::warn("player hit points: ignored a NaN value, kept {}", m_hitPoints);
         return;
     }
     m_hitPoints = value;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <nlohmann/json.hpp>
+
 #include <string>
 #include <vector>
 
@@ -11,8 +13,8 @@ class SceneObject;
 
 namespace dw::fps {
 
-// The numbers of the standard weapon set. The switcher selects by number; the game recognises
-// the weapon in hand only by its object name.
+// The numbers the game's weapon set (assets/Weapons.json) gives its weapons. The switcher selects
+// by number; the game recognises the weapon in hand only by its object name.
 namespace weapon_id {
 inline constexpr int kHands = 0;
 inline constexpr int kKnife = 1;
@@ -42,9 +44,31 @@ public:
     const std::string& weaponName() const;
 };
 
-// Builds the standard set as hidden children of holder, in this order: "Hands" (0, always
-// owned), "Knife" (1), "Bow" (8, a ray weapon), "Axe" (15), "PickAxe" (16). Returns them in
-// that order.
+// One weapon as a weapon set's data file gives it; the fields mean what Weapon's do.
+struct WeaponSpec {
+    std::string name;
+    int id = weapon_id::kHands;
+    bool owned = false;
+    AttackKind attack = AttackKind::Melee;
+    float damage = 0.0f;
+    float reach = 0.0f;
+    float hitDelay = 0.0f;
+    float cooldown = 0.0f;
+};
+
+// A data asset: {"weapons": [{"name", "id", "owned", "attack": "melee"|"ray", "damage", "reach",
+// "hitDelay", "cooldown"}, ...]} and an optional "about" text. Every figure is checked; whyNot
+// names the entry at fault ("weapons[2] (\"Bow\").reach: ...").
+struct WeaponSet {
+    std::vector<WeaponSpec> weapons;
+};
+bool loadAsset(const nlohmann::json& in, WeaponSet& out, std::string& whyNot);
+
+// The set's weapons as hidden children of holder, in the set's order; returns them in that order.
+std::vector<Weapon*> addWeapons(SceneObject& holder, const WeaponSet& set);
+// The game's own set, the data asset "Weapons": "Hands" (0, always owned), "Knife" (1), "Bow" (8,
+// a ray weapon), "Axe" (15), "PickAxe" (16). None when the asset is missing or broken; the
+// error names the file and the entry.
 std::vector<Weapon*> addStandardWeapons(SceneObject& holder);
 
 } // namespace dw::fps

@@ -113,15 +113,21 @@ TEST_F(GamePlaySceneTest, TheTaskTabsSwapTheirHighlights) {
     EXPECT_FALSE(daily->child(0)->activeSelf());
 }
 
-TEST(MissionTable, HoldsTwentyFiveMissionsAfterTheBoatTrip) {
-    EXPECT_EQ(gameplay::missionEntry(0), nullptr);
-    EXPECT_EQ(gameplay::missionEntry(26), nullptr);
+TEST_F(GamePlaySceneTest, TheMissionTableHoldsTwentyFiveMissionsAfterTheBoatTrip) {
+    const gameplay::MissionTable& table = gameplay::missionTable(world);
+    EXPECT_EQ(table.entry(0), nullptr);
+    EXPECT_EQ(table.entry(26), nullptr);
     for (int i = 1; i <= gameplay::kLastMission; ++i) {
-        ASSERT_NE(gameplay::missionEntry(i), nullptr);
-        EXPECT_FALSE(gameplay::missionEntry(i)->button.empty()) << i;
+        ASSERT_NE(table.entry(i), nullptr);
+        EXPECT_FALSE(table.entry(i)->button.empty()) << i;
     }
-    EXPECT_EQ(gameplay::missionEntry(21)->craftButtons, 10);
-    EXPECT_EQ(gameplay::missionEntry(25)->craftButtons, -1);
+    EXPECT_EQ(table.entry(21)->craftButtons, 10);
+    EXPECT_EQ(table.entry(25)->craftButtons, -1);
+    ASSERT_NE(table.goalOfKind(19, "kills"), nullptr);
+    EXPECT_EQ(table.goalOfKind(19, "kills")->item, "Stag");
+    EXPECT_EQ(table.goalOfKind(19, "kills")->target, 10);
+    EXPECT_EQ(gameplay::huntedAnimal(table, 16), "CROCODILE");
+    EXPECT_EQ(gameplay::huntedAnimal(table, 20), "") << "the tanning counter hunts nothing";
 }
 
 } // namespace

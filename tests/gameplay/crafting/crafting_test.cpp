@@ -85,7 +85,7 @@ TEST_F(CraftingTest, RecipeButtonShowsItsDetailMarkerAndAvailableAmounts) {
         choose(c.recipe);
         EXPECT_EQ(gc().CraftItemName, c.recipe);
         for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(avail(i), c.shown[i]) << c.recipe << " text " << i;
-        const gameplay::Recipe* recipe = gameplay::findRecipe(c.recipe);
+        const gameplay::Recipe* recipe = gameplay::recipeBook(world()).find(c.recipe);
         ASSERT_NE(recipe, nullptr);
         for (std::size_t i = 0; i < kRecipeNames.size(); ++i) {
             EXPECT_EQ(gc().CraftItemDetail->child(i)->activeSelf(), i == recipe->index) << c.recipe << " view " << i;

@@ -84,6 +84,14 @@ TEST_F(ResourcesTest, JsonIsParsedOnceAndCached) {
     EXPECT_EQ((*m_resources.json("Shelf"))["capacity"], 99);
 }
 
+// The lines that report trouble: a warning for a path the game refused, an error for a file that
+// is missing or broken.
+std::vector<std::string> troubleLines(const dw::log::ScopedCapture& capture) {
+    std::vector<std::string> lines = capture.linesAt(dw::log::Level::Warn);
+    for (std::string& line : capture.linesAt(dw::log::Level::Error)) lines.push_back(std::move(line));
+    return lines;
+}
+
 TEST_F(ResourcesTest, RefusedPathsGiveNothingAndOneErrorNamingThePath) {
     struct Case {
         const char* path;
@@ -102,7 +110,7 @@ TEST_F(ResourcesTest, RefusedPathsGiveNothingAndOneErrorNamingThePath) {
     for (const Case& c : cases) {
         dw::log::ScopedCapture capture;
         EXPECT_EQ(m_resources.json(c.path), nullptr) << c.path;
-        const auto errors = capture.linesAt(dw::log::Level::Error);
+        const auto errors = troubleLines(capture);
         ASSERT_EQ(errors.size(), 1u) << c.path;
         EXPECT_NE(errors[0].find(c.mentions), std::string::npos) << errors[0];
     }
@@ -181,7 +189,7 @@ TEST_F(ResourcesTest, ListFolderRefusesMissingAndEscapingFolders) {
     for (const char* folder : {"Nowhere", "../", "/tmp", "/"}) {
         dw::log::ScopedCapture capture;
         EXPECT_TRUE(m_resources.listFolder(folder).empty()) << folder;
-        EXPECT_EQ(capture.linesAt(dw::log::Level::Error).size(), 1u) << folder;
+        EXPECT_EQ(troubleLines(capture).size(), 1u) << folder;
     }
 }
 
@@ -208,7 +216,7 @@ TEST_F(ResourcesTest, FilePathFindsNonJsonFilesByResourcePath) {
             EXPECT_TRUE(capture.lines().empty()) << c.path;
         } else {
             EXPECT_FALSE(found.has_value()) << c.path;
-            EXPECT_EQ(capture.linesAt(dw::log::Level::Error).size(), 1u) << c.path;
+            EXPECT_EQ(troubleLines(capture).size(), 1u) << c.path;
         }
     }
 }

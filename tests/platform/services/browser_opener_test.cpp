@@ -38,7 +38,8 @@ TEST(BrowserOpener, RecordsAcceptedLinksAndLogsRefusals) {
     EXPECT_TRUE(browser.open("https://example.org/privacy"));
     EXPECT_FALSE(browser.open("file:///home/player/.ssh/id_rsa"));
     EXPECT_EQ(browser.opened(), (std::vector<std::string>{"https://example.org/privacy"}));
-    const auto errors = capture.linesAt(dw::log::Level::Error);
+    // Bad input the game survives: a warning, saying nothing was opened.
+    const auto errors = capture.linesAt(dw::log::Level::Warn);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("refused"), std::string::npos);
 }

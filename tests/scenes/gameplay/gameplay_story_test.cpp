@@ -3,6 +3,7 @@
 #include "scenes/gameplay/gameplay_scene_fixture.h"
 
 #include "gameplay/game_controller_crafting_recipes.h"
+#include "gameplay/mission_table.h"
 #include "platform/kits/fps/player_vitals.h"
 #include "platform/ui/input_state.h"
 
@@ -47,9 +48,12 @@ TEST_F(GamePlayStoryTest, EveryMissionOpensTheRecipesItIsFinishedWith) {
         gc().StoryPannel->setActive(false);
         gc().CraftPanelActive();
         std::vector<std::string> needs;
-        if (auto found = kNeeds.find(mission); found != kNeeds.end()) needs = found->second;
+        const gameplay::MissionEntry* entry = gameplay::missionTable(world).entry(mission);
+        if (entry) needs = entry->needs;
+        const auto found = kNeeds.find(mission);
+        EXPECT_EQ(needs, found != kNeeds.end() ? found->second : std::vector<std::string>{}) << "the table's needs";
         if (mission == 25) {
-            for (const gameplay::Recipe& recipe : gameplay::recipes()) needs.emplace_back(recipe.name);
+            for (const gameplay::Recipe& recipe : gameplay::recipeBook(world).recipes) needs.emplace_back(recipe.name);
         }
         for (const std::string& name : needs) {
             SCOPED_TRACE(name);
@@ -58,7 +62,7 @@ TEST_F(GamePlayStoryTest, EveryMissionOpensTheRecipesItIsFinishedWith) {
             EXPECT_TRUE(button->getComponent<dw::Button>()->interactable());
             click(*button);
             EXPECT_EQ(gc().CraftItemName, name);
-            const gameplay::Recipe* recipe = gameplay::findRecipe(name);
+            const gameplay::Recipe* recipe = gameplay::recipeBook(world).find(name);
             EXPECT_TRUE(gc().CraftItemDetail->child(recipe->index)->activeSelf());
         }
     }
@@ -72,7 +76,7 @@ TEST_F(GamePlayStoryTest, TheRecipeButtonsFollowTheGatesAndTheDetailViewsTheReci
                                                "Knife",  "Shelter",     "Bow",          "TanningRack", "ThickClothes",
                                                "Clothes", "WoodBoard",  "Boat"};
     EXPECT_EQ(buttons, expected);
-    for (const gameplay::Recipe& recipe : gameplay::recipes()) {
+    for (const gameplay::Recipe& recipe : gameplay::recipeBook(world).recipes) {
         EXPECT_EQ(gc().CraftItemDetail->child(recipe.index)->name(), recipe.name);
     }
 }
