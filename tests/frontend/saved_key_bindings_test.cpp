@@ -39,7 +39,10 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(folder); }
 
-    std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "driftwood_saved_keymap";
+    // One folder per test: ctest runs them side by side.
+    std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) /
+                                   (std::string("driftwood_saved_keymap_") +
+                                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::path settings = folder / "settings";
     dw::Resources resources;
 };
