@@ -1,7 +1,12 @@
 #include "desktop/gl_mesh_cache.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <limits>
+
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
 
 namespace desktop {
 namespace {
@@ -55,17 +60,72 @@ GlMeshCache::Entry& GlMeshCache::upload(const dw::Mesh& mesh) {
         glVertexAttribDivisor(4 + column, 1);
     }
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, e.ibo);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices().size() * sizeof(std::uint32_t)),
-                 mesh.indices().data(), GL_STATIC_DRAW);
+    e.clusters.clear();
+    const std::vector<std::uint32_t> grouped = clustered(mesh, e.clusters);
+    const std::vector<std::uint32_t>& indices = e.clusters.empty() ? mesh.indices() : grouped;
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)), indices.data(),
+                 GL_STATIC_DRAW);
     glBindVertexArray(0);
     e.version = mesh.version();
     e.indexCount = static_cast<GLsizei>(mesh.indices().size());
     return e;
 }
 
+// Triangles go to the cell of a grid over the mesh's ground plan that holds their centre; a cell
+// is then one cluster, its indices contiguous.
+std::vector<std::uint32_t> GlMeshCache::clustered(const dw::Mesh& mesh, std::vector<Cluster>& clusters) const {
+    const std::vector<std::uint32_t>& indices = mesh.indices();
+    const std::vector<dw::Vertex>& vertices = mesh.vertices();
+    const std::size_t triangles = indices.size() / 3;
+    if (m_clusterTriangles == 0 || triangles <= m_clusterTriangles) return {};
+    const int cells = std::max(1, static_cast<int>(std::ceil(std::sqrt(static_cast<double>(triangles) / static_cast<double>(m_clusterTriangles)))));
+    const dw::Bounds& b = mesh.bounds();
+    const glm::vec2 low(b.min.x, b.min.z);
+    const glm::vec2 span = glm::max(glm::vec2(b.max.x, b.max.z) - low, glm::vec2(1e-6f));
+    std::vector<std::vector<std::uint32_t>> cell(static_cast<std::size_t>(cells * cells));
+    for (std::size_t t = 0; t < triangles; ++t) {
+        const glm::vec3 centre = (vertices[indices[t * 3]].position + vertices[indices[t * 3 + 1]].position +
+                                  vertices[indices[t * 3 + 2]].position) / 3.0f;
+        const glm::ivec2 at = glm::clamp(glm::ivec2((glm::vec2(centre.x, centre.z) - low) / span * static_cast<float>(cells)), glm::ivec2(0),
+                                         glm::ivec2(cells - 1));
+        auto& list = cell[static_cast<std::size_t>(at.y * cells + at.x)];
+        list.insert(list.end(), indices.begin() + static_cast<std::ptrdiff_t>(t * 3), indices.begin() + static_cast<std::ptrdiff_t>(t * 3 + 3));
+    }
+    std::vector<std::uint32_t> grouped;
+    grouped.reserve(indices.size());
+    for (const auto& list : cell) {
+        if (list.empty()) continue;
+        glm::vec3 lo(std::numeric_limits<float>::max()), hi(-std::numeric_limits<float>::max());
+        for (std::uint32_t i : list) {
+            lo = glm::min(lo, vertices[i].position);
+            hi = glm::max(hi, vertices[i].position);
+        }
+        Cluster c;
+        c.firstIndex = static_cast<GLsizei>(grouped.size());
+        c.indexCount = static_cast<GLsizei>(list.size());
+        c.centre = (lo + hi) * 0.5f;
+        c.radius = glm::length(hi - lo) * 0.5f;
+        clusters.push_back(c);
+        grouped.insert(grouped.end(), list.begin(), list.end());
+    }
+    return grouped;
+}
+
+const std::vector<GlMeshCache::Cluster>& GlMeshCache::clusters(const dw::Mesh& mesh) { return upload(mesh).clusters; }
+
+int GlMeshCache::drawCluster(const dw::Mesh& mesh, const Cluster& cluster, const glm::mat4& transform) {
+    Entry& e = upload(mesh);
+    return draw(e, cluster.firstIndex, cluster.indexCount, {transform});
+}
+
 int GlMeshCache::drawInstanced(const dw::Mesh& mesh, const std::vector<glm::mat4>& transforms) {
     if (transforms.empty() || mesh.indices().empty()) return 0;
     Entry& e = upload(mesh);
+    return draw(e, 0, e.indexCount, transforms);
+}
+
+int GlMeshCache::draw(Entry& e, GLsizei firstIndex, GLsizei indexCount, const std::vector<glm::mat4>& transforms) {
+    if (transforms.empty() || indexCount == 0) return 0;
     glBindVertexArray(e.vao);
     glBindBuffer(GL_ARRAY_BUFFER, m_instanceBuffer);
     int calls = 0;
@@ -76,7 +136,8 @@ int GlMeshCache::drawInstanced(const dw::Mesh& mesh, const std::vector<glm::mat4
         glBufferData(GL_ARRAY_BUFFER, std::max<GLsizeiptr>(bytes, static_cast<GLsizeiptr>(m_instanceCapacity)), nullptr, GL_STREAM_DRAW);
         m_instanceCapacity = std::max(m_instanceCapacity, static_cast<std::size_t>(bytes));
         glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, transforms.data() + first);
-        glDrawElementsInstanced(GL_TRIANGLES, e.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(count));
+        glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT,
+                                reinterpret_cast<void*>(static_cast<std::size_t>(firstIndex) * sizeof(std::uint32_t)), static_cast<GLsizei>(count));
         ++calls;
     }
     glBindVertexArray(0);

@@ -15,14 +15,8 @@
 namespace desktop {
 
 GlRenderer::GlRenderer(dw::Resources& resources)
-    : m_textures(resources), m_atlas(findFontFile(kUiFontFamily, false)), m_boldAtlas(findFontFile(kUiFontFamily, true)), m_world(m_textures), m_post(m_textures) {
-    if (m_atlas.ok()) {
-        m_atlasTexture = GlTexture(m_atlas.width(), m_atlas.height(), GlTexture::Format::Red, m_atlas.bitmap().data());
-    }
-    if (m_boldAtlas.ok()) {
-        m_boldTexture = GlTexture(m_boldAtlas.width(), m_boldAtlas.height(), GlTexture::Format::Red, m_boldAtlas.bitmap().data());
-    }
-}
+    : m_textures(resources), m_atlas(findFontFile(kUiFontFamily, false)), m_boldAtlas(findFontFile(kUiFontFamily, true)),
+      m_sprites(resources, m_atlas, &m_boldAtlas), m_world(m_textures), m_post(m_textures) {}
 
 bool GlRenderer::ok() const { return m_atlas.ok() && m_world.ok() && m_post.ok() && m_ui.ok(); }
 
@@ -74,9 +68,8 @@ void GlRenderer::render(dw::World& world) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
     if (m_atlas.ok()) {
-        m_ui.begin(m_window);
-        const UiPainter::Font bold = m_boldAtlas.ok() ? UiPainter::Font{&m_boldAtlas, &m_boldTexture} : UiPainter::Font{};
-        UiPainter painter(m_ui, m_textures, {&m_atlas, &m_atlasTexture}, bold, m_window, m_pointer);
+        m_ui.begin(m_window, m_sprites);
+        UiPainter painter(m_ui, m_sprites, m_textures, &m_atlas, m_boldAtlas.ok() ? &m_boldAtlas : nullptr, m_window, m_pointer);
         drawCanvases(world, painter);
         drawGuiLayers(world, painter);
         for (auto& [id, layer] : m_layers) layer(painter);

@@ -9,6 +9,7 @@
 #include "desktop/gl_texture.h"
 #include "desktop/post_processor.h"
 #include "desktop/texture_store.h"
+#include "desktop/ui_atlas.h"
 #include "desktop/ui_painter.h"
 #include "desktop/ui_batcher.h"
 #include "desktop/world_renderer.h"
@@ -41,14 +42,15 @@ public:
     void removeInterfaceLayer(int id);
 
     TextureStore& textures() { return m_textures; }
+    // Large meshes are drawn as clusters of about this many triangles; 0 draws every mesh whole.
+    void setClusterTriangles(std::size_t triangles) { m_world.meshes().setClusterTriangles(triangles); }
     const GlyphAtlas& glyphs() const { return m_atlas; }
 
 private:
     TextureStore m_textures;
     GlyphAtlas m_atlas;
-    GlTexture m_atlasTexture;
     GlyphAtlas m_boldAtlas;  // optional: bold text falls back to the regular face without it
-    GlTexture m_boldTexture;
+    UiAtlas m_sprites;       // after the faces, whose glyphs it holds
     WorldRenderer m_world;
     PostProcessor m_post;
     UiBatcher m_ui;

@@ -23,12 +23,17 @@ public:
         const glm::ivec2 size = m_owner.m_size;
         GLuint source = 0;
         GLuint destination = 0;
-        if (m_owner.m_direct) {
-            // The scene went straight to the window: take a copy to read from, draw back over it.
+        if (m_owner.m_direct || m_owner.m_onWindow) {
+            // The picture so far is in the window: take a copy to read from, draw back over it.
             glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
             glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_owner.m_targets[0].framebuffer);
             glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
             source = m_owner.m_targets[0].colour;
+        } else if (m_owner.m_size == m_owner.m_window) {
+            // Off screen at the window's own size: the effect writes the window itself, and no
+            // copy of the picture is made before or after it.
+            source = m_owner.m_targets[m_owner.m_current].colour;
+            m_owner.m_onWindow = true;
         } else {
             source = m_owner.m_targets[m_owner.m_current].colour;
             destination = m_owner.m_targets[1 - m_owner.m_current].framebuffer;
@@ -36,6 +41,7 @@ public:
         }
         glBindFramebuffer(GL_FRAMEBUFFER, destination);
         glViewport(0, 0, size.x, size.y);
+        m_owner.m_effectDrew = true;
         shader->use();
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, source);
@@ -104,9 +110,14 @@ void PostProcessor::resize(glm::ivec2 size) {
 void PostProcessor::beginScene(glm::ivec2 size, glm::ivec2 windowSize) {
     resize(glm::max(size, glm::ivec2(1)));
     m_current = 0;
-    // At the window's own size the scene is drawn straight into it; effects copy it when they
-    // run. Only a scaled render needs the off-screen image and the stretch at the end.
-    m_direct = m_size == windowSize;
+    m_window = windowSize;
+    m_onWindow = false;
+    // At the window's own size the scene is drawn straight into it, unless an effect drew over
+    // the last frame: then it is drawn off screen, for the effect to read and write into the
+    // window, which spares a full-screen copy a frame while the effect lasts. A scaled render
+    // always needs the off-screen image and the stretch at the end.
+    m_direct = m_size == windowSize && !m_effectDrew;
+    m_effectDrew = false;
     glBindFramebuffer(GL_FRAMEBUFFER, m_direct ? 0 : m_targets[0].framebuffer);
     glViewport(0, 0, m_size.x, m_size.y);
 }
@@ -124,7 +135,7 @@ int PostProcessor::finish(const std::vector<dw::PostProcessEffect*>& effects, gl
     for (dw::PostProcessEffect* effect : effects) effect->renderImage(pass);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, windowSize.x, windowSize.y);
-    if (m_direct) return pass.draws;
+    if (m_direct || m_onWindow) return pass.draws;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, m_targets[m_current].framebuffer);
     glBlitFramebuffer(0, 0, m_size.x, m_size.y, 0, 0, windowSize.x, windowSize.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);

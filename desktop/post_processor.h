@@ -47,6 +47,9 @@ private:
     Target m_targets[2];
     int m_current = 0;
     bool m_direct = false;
+    glm::ivec2 m_window{0};
+    bool m_onWindow = false;    // an effect wrote this frame's picture into the window
+    bool m_effectDrew = false;  // an effect pass ran since the scene began
     std::set<std::string> m_warned;
 };
 

@@ -231,17 +231,15 @@ void main() {
 }
 )";
 
+// One texture read and no branches: a software rasteriser runs every branch of a shader, and the
+// atlas holds the glyphs too (white, their coverage in alpha).
 const char* const kUiFragment = R"(
 in vec2 v_uv;
 in vec4 v_colour;
 uniform sampler2D u_texture;
-uniform int u_alphaOnly;
 out vec4 o_colour;
 void main() {
-    vec4 t = texture(u_texture, v_uv);
-    // Glyph atlases keep coverage in the red channel.
-    if (u_alphaOnly == 1) t = vec4(1.0, 1.0, 1.0, t.r);
-    o_colour = t * v_colour;
+    o_colour = texture(u_texture, v_uv) * v_colour;
 }
 )";
 

@@ -14,7 +14,9 @@ namespace desktop {
 class GlTexture;
 class GlyphAtlas;
 class TextureStore;
+class UiAtlas;
 class UiBatcher;
+struct UiSource;
 
 struct ImageFill {
     dw::FillShape method = dw::FillShape::Horizontal;
@@ -35,12 +37,9 @@ struct PointerState {
 // and text in the game's font. Coordinates are window pixels from the top-left corner.
 class UiPainter {
 public:
-    // A face: its glyphs and their texture.
-    struct Font {
-        const GlyphAtlas* atlas = nullptr;
-        const GlTexture* texture = nullptr;
-    };
-    UiPainter(UiBatcher& batcher, TextureStore& textures, Font regular, Font bold, glm::ivec2 screen, const PointerState& pointer);
+    // The faces' glyph layouts (their bitmaps are in the atlas); bold may be null: regular is used.
+    UiPainter(UiBatcher& batcher, UiAtlas& atlas, TextureStore& textures, const GlyphAtlas* regular, const GlyphAtlas* bold,
+              glm::ivec2 screen, const PointerState& pointer);
 
     glm::ivec2 screen() const { return m_screen; }
     const PointerState& pointer() const { return m_pointer; }
@@ -57,12 +56,17 @@ public:
     TextLayoutResult measure(std::string_view utf8, const dw::PixelRect& box, const TextStyle& style) const;
 
 private:
-    UiBatcher& m_batcher;
-    TextureStore& m_textures;
-    const Font& face(bool bold) const { return bold && m_bold.atlas ? m_bold : m_regular; }
+    // Where the sprite is read from: its atlas region, or its own texture.
+    UiSource source(const std::string& sprite);
 
-    Font m_regular;
-    Font m_bold;
+    UiBatcher& m_batcher;
+    UiAtlas& m_atlas;
+    TextureStore& m_textures;
+    bool boldFace(bool bold) const { return bold && m_bold; }
+    const GlyphAtlas& face(bool bold) const { return boldFace(bold) ? *m_bold : *m_regular; }
+
+    const GlyphAtlas* m_regular;
+    const GlyphAtlas* m_bold;
     glm::ivec2 m_screen;
     PointerState m_pointer;
 };

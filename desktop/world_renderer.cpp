@@ -1,8 +1,10 @@
 #include "desktop/world_renderer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 
+#include <glm/geometric.hpp>
 #include <glm/mat3x3.hpp>
 #include <glm/trigonometric.hpp>
 
@@ -25,6 +27,8 @@ void setLighting(GlShader& s, const dw::LightingSettings& l, const glm::vec3& ey
 }
 
 bool sways(std::string_view meshName) { return meshName == "Tree" || meshName == "Palm" || meshName == "Bush"; }
+
+const std::vector<GlMeshCache::Cluster> kNoClusters;
 
 } // namespace
 
@@ -80,7 +84,7 @@ void WorldRenderer::render(const dw::World& world, const dw::CameraComponent& ca
     // through it, outside faces come out clockwise.
     glFrontFace(GL_CW);
     GlShader* current = nullptr;
-    auto drawLit = [&](const dw::DrawBatch& batch) {
+    auto prepareLit = [&](const dw::DrawBatch& batch) {
         const bool textured = !batch.material.texture.empty();
         GlShader& shader = litShader(textured, batch.material.shading == dw::Shading::Flat);
         if (&shader != current) {
@@ -97,11 +101,50 @@ void WorldRenderer::render(const dw::World& world, const dw::CameraComponent& ca
         shader.set("u_colour", batch.material.colour);
         shader.set("u_unlit", batch.material.kind == dw::SurfaceKind::Unlit ? 1 : 0);
         shader.set("u_sway", sways(batch.mesh->name()) ? 1.0f : 0.0f);
+    };
+    auto drawLit = [&](const dw::DrawBatch& batch) {
+        prepareLit(batch);
         stats.drawCalls += m_meshes.drawInstanced(*batch.mesh, batch.transforms);
         stats.instances += batch.transforms.size();
         stats.triangles += batch.mesh->triangleCount() * batch.transforms.size();
     };
-    for (const dw::DrawBatch& batch : m_queue.opaque()) drawLit(batch);
+
+    // Nearest first, so hidden pixels fail the depth test before they are shaded. A large mesh
+    // drawn once (the ground) goes by its clusters: those outside the view are skipped, the
+    // others take their place by distance among the batches.
+    m_queue.sortFrontToBack(view.eye);
+    const dw::Frustum frustum(viewProjection);
+    m_draws.clear();
+    for (const dw::DrawBatch& batch : m_queue.opaque()) {
+        const auto& clusters = batch.transforms.size() == 1 ? m_meshes.clusters(*batch.mesh) : kNoClusters;
+        if (clusters.empty()) {
+            const glm::vec3 d = glm::vec3(batch.transforms.front()[3]) - view.eye;
+            m_draws.push_back({&batch, nullptr, glm::dot(d, d)});
+            continue;
+        }
+        const glm::mat4& model = batch.transforms.front();
+        const float scale = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])), glm::length(glm::vec3(model[2]))});
+        for (const GlMeshCache::Cluster& cluster : clusters) {
+            const glm::vec3 centre(model * glm::vec4(cluster.centre, 1.0f));
+            const float radius = cluster.radius * scale;
+            if (!frustum.touchesSphere(centre, radius)) continue;
+            const float gap = std::max(glm::distance(centre, view.eye) - radius, 0.0f);
+            m_draws.push_back({&batch, &cluster, gap * gap});
+        }
+    }
+    std::stable_sort(m_draws.begin(), m_draws.end(), [](const Draw& a, const Draw& b) { return a.distance < b.distance; });
+    for (const Draw& draw : m_draws) {
+        if (!draw.cluster) {
+            drawLit(*draw.batch);
+            continue;
+        }
+        prepareLit(*draw.batch);
+        stats.drawCalls += m_meshes.drawCluster(*draw.batch->mesh, *draw.cluster, draw.batch->transforms.front());
+        stats.triangles += static_cast<std::size_t>(draw.cluster->indexCount / 3);
+    }
+    for (const dw::DrawBatch& batch : m_queue.opaque()) {
+        if (!m_meshes.clusters(*batch.mesh).empty() && batch.transforms.size() == 1) ++stats.instances;
+    }
 
     // Sky at the far plane after the opaque world, so only the pixels nothing covers are shaded
     // (on a software rasteriser that is half the frame saved).

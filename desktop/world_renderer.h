@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include <glm/vec2.hpp>
 
 #include "desktop/gl_mesh_cache.h"
@@ -26,6 +28,7 @@ public:
 
     void render(const dw::World& world, const dw::CameraComponent& camera, glm::ivec2 size, float time, dw::RenderStats& stats);
     const dw::RenderQueue& queue() const { return m_queue; }
+    GlMeshCache& meshes() { return m_meshes; }
     void endFrame() { m_meshes.endFrame(); }
 
 private:
@@ -39,6 +42,13 @@ private:
     GLuint m_emptyVao = 0;
     GlMeshCache m_meshes;
     dw::RenderQueue m_queue;
+    // One opaque draw of the frame: a whole batch, or one cluster of a large mesh drawn once.
+    struct Draw {
+        const dw::DrawBatch* batch;
+        const GlMeshCache::Cluster* cluster;
+        float distance;  // squared, from the eye
+    };
+    std::vector<Draw> m_draws;
 };
 
 } // namespace desktop

@@ -23,6 +23,7 @@
 #include "desktop/screenshot.h"
 #include "desktop/window.h"
 #include "platform/render/screen_resolution.h"
+#include "platform/ui/input_state.h"
 #include "platform/ui/canvas.h"
 
 namespace {
@@ -78,6 +79,20 @@ double fragmentsPerPixel(dw::World& world, desktop::Window& window) {
     return static_cast<double>(fragments) / static_cast<double>(std::max(1, size.x * size.y));
 }
 
+// Frame-rate runs last the given seconds, or exactly DRIFTWOOD_BENCH_FRAMES frames: on a shared
+// machine, counting the processor's instructions over a fixed number of frames (perf stat)
+// compares two builds far more steadily than the clock does.
+void frameRateRun(benchmark::internal::Benchmark* b, double seconds) {
+    b->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+    if (const char* frames = std::getenv("DRIFTWOOD_BENCH_FRAMES")) {
+        b->Iterations(std::max(1, std::atoi(frames)));
+    } else {
+        b->MinTime(seconds);
+    }
+}
+void fourSeconds(benchmark::internal::Benchmark* b) { frameRateRun(b, 4.0); }
+void threeSeconds(benchmark::internal::Benchmark* b) { frameRateRun(b, 3.0); }
+
 void measureWindow(benchmark::State& state, const bench::GameSetup& setup) {
     if (!displayOrSkip(state)) return;
     desktop::Window* window = sharedWindow(state);
@@ -85,6 +100,9 @@ void measureWindow(benchmark::State& state, const bench::GameSetup& setup) {
     prepareScreen(window->drawableSize());
     bench::BenchGame game(setup);
     dw::World& world = game.world();
+    // Played with keyboard and mouse, as on a desktop: the touch controls keep out of sight.
+    dw::InputState::of(world).setDevice(dw::InputDevice::KeyboardMouse);
+    for (int i = 0; i < 2; ++i) world.step();
     // The argument is the render scale in percent: the world at that fraction of the window's
     // size, stretched; the interface stays at the window's own.
     world.display().renderScale = static_cast<float>(state.range(0)) / 100.0f;
@@ -181,14 +199,14 @@ void BM_TimeToFirstFrame(benchmark::State& state) {
 BENCHMARK(BM_TimeToFirstFrame)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_GamePlayWindow(benchmark::State& state) { measureWindow(state, {}); }
-BENCHMARK(BM_GamePlayWindow)->Arg(100)->Arg(75)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->MinTime(4.0);
+BENCHMARK(BM_GamePlayWindow)->Arg(100)->Arg(75)->Arg(50)->Apply(fourSeconds);
 
 void BM_MainMenuWindow(benchmark::State& state) {
     bench::GameSetup setup;
     setup.scene = "MainMenu";
     measureWindow(state, setup);
 }
-BENCHMARK(BM_MainMenuWindow)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->MinTime(3.0);
+BENCHMARK(BM_MainMenuWindow)->Arg(100)->Apply(threeSeconds);
 
 
 } // namespace

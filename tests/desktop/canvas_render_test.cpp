@@ -8,6 +8,7 @@
 #include "desktop/gl_renderer.h"
 #include "desktop/screenshot.h"
 #include "desktop/window.h"
+#include <stb_image.h>
 #include "test_window.h"
 #include "platform/engine/world.h"
 #include "platform/render/gui_layer.h"
@@ -135,6 +136,45 @@ TEST_F(CanvasRenderTest, SlicedImagesKeepTheirCornersAndCanLeaveTheMiddleOut) {
     img.setFillCentre(true);
     renderFrame();
     EXPECT_GT(at(220, 190)[0], 30);
+}
+
+// Pictures, glyphs and plain rectangles share one atlas, so an interface draws in one call; what
+// the atlas does not hold (a picture too large for it, or a name with no picture, which shows as
+// its tint) is drawn from a texture of its own, splitting the draw around itself. Drawn at its
+// own size, a picture from the atlas is texel for texel its file.
+TEST_F(CanvasRenderTest, TheInterfaceDrawsFromOneAtlasAndAPictureShowsAsItsFile) {
+    const char* sprites[] = {"Items/Apple", "UI/Slot", "Items/Wood", "UI/GaugeDisc"};
+    for (int i = 0; i < 4; ++i) {
+        dw::SceneObject& icon = element("Icon", {20.0f + 110.0f * static_cast<float>(i), 240}, {64, 64});
+        icon.addComponent<dw::Image>().setSprite(sprites[i]);
+        dw::SceneObject& label = element("Label", {20.0f + 110.0f * static_cast<float>(i), 200}, {100, 30});
+        label.addComponent<dw::Text>().setText("Wood 3");
+        label.getComponent<dw::Text>()->setBold(i % 2 == 1);
+        element("Bar", {20.0f + 110.0f * static_cast<float>(i), 180}, {100, 10}).addComponent<dw::Image>().setColour({0, 1, 0, 1});
+    }
+    renderFrame();
+    EXPECT_EQ(renderer->lastStats().drawCalls, 1);
+
+    // UI/Slot is 64 × 64, drawn at 64 × 64 from column 130, rows 56..120 from the top.
+    int w = 0, h = 0, channels = 0;
+    const auto file = world.resources().filePath("UI/Slot");
+    ASSERT_TRUE(file);
+    unsigned char* picture = stbi_load(file->c_str(), &w, &h, &channels, 4);
+    ASSERT_NE(picture, nullptr);
+    ASSERT_EQ(w, 64);
+    for (const glm::ivec2 p : {glm::ivec2(1, 1), glm::ivec2(5, 40), glm::ivec2(20, 20), glm::ivec2(32, 32), glm::ivec2(62, 10)}) {
+        SCOPED_TRACE(testing::Message() << "texel " << p.x << "," << p.y);
+        const unsigned char* expected = picture + (p.y * w + p.x) * 4;
+        const std::uint8_t* shown = at(130 + p.x, 56 + p.y);
+        for (int c = 0; c < 3; ++c) EXPECT_NEAR(shown[c], expected[c] * expected[3] / 255, 3);
+    }
+    stbi_image_free(picture);
+
+    dw::SceneObject& screen = element("Screen", {200, 20}, {200, 100});
+    screen.addComponent<dw::Image>().setSprite("No/SuchPicture");
+    screen.setSiblingIndex(2);
+    renderFrame();
+    EXPECT_EQ(renderer->lastStats().drawCalls, 3);
 }
 
 class Overlay : public dw::GuiLayer {

@@ -226,6 +226,70 @@ TEST_F(RenderTest, FlatShadingFacetsASmoothMesh) {
     EXPECT_LT(faceted * 2, smooth) << "faceted " << faceted << ", smooth " << smooth;
 }
 
+// Drawn by its clusters, nearest first and those out of view left out, a large mesh looks as it
+// does drawn whole.
+TEST_F(RenderTest, AGroundDrawnByClustersLooksAsItDoesWhole) {
+    dw::HeightField field(64, 300.0f);
+    for (int z = 0; z <= 64; ++z)
+        for (int x = 0; x <= 64; ++x) field.set(x, z, 6.0f + 5.0f * std::sin(static_cast<float>(x) * 0.4f) * std::cos(static_cast<float>(z) * 0.3f));
+    dw::SceneObject& hills = world.createObject("Hills");
+    hills.setPosition({-150, 0, -150});
+    hills.addComponent<dw::MeshComponent>(std::make_shared<const dw::Mesh>(dw::geometry::terrain(field)), dw::Material{});
+    lookAt({-20, 20, -60}, {40, 0, 60});
+    renderer->setClusterTriangles(1024);
+    renderFrame();
+    const std::vector<std::uint8_t> clustered = pixels;
+    renderer->setClusterTriangles(0);
+    {
+        DriverAllocations driver;
+        renderer = std::make_unique<GlRenderer>(world.resources());
+    }
+    renderer->setClusterTriangles(0);
+    renderFrame();
+    ASSERT_EQ(clustered.size(), pixels.size());
+    std::size_t differ = 0;
+    for (std::size_t i = 0; i < pixels.size(); i += 4) {
+        for (std::size_t c = 0; c < 3; ++c) {
+            if (std::abs(int(pixels[i + c]) - int(clustered[i + c])) > 2) {
+                ++differ;
+                break;
+            }
+        }
+    }
+    EXPECT_LE(differ, pixels.size() / 4 / 1000) << "pixels that differ";
+}
+
+// While an effect lasts the scene is drawn off screen and the effect writes the window, one
+// full-screen pass instead of a copy and a pass: the picture is the same either way, and it is the
+// plain scene again once the effect stops.
+TEST_F(RenderTest, AnEffectThatLastsShowsTheSamePictureEveryFrameAndStopsCleanly) {
+    lookAt({30, 20, 0}, {30, 0, 0});
+    auto& blood = eye->addComponent<BloodPass>();
+    blood.amount = 0.0f;
+    renderFrame();
+    const std::vector<std::uint8_t> plain = pixels;
+    blood.amount = 0.8f;
+    std::vector<std::vector<std::uint8_t>> frames;
+    for (int i = 0; i < 3; ++i) {
+        renderFrame();
+        frames.push_back(pixels);
+    }
+    EXPECT_GT(at(3, 3).r, at(3, 3).b + 40);
+    // Rounding may differ by one step between the two ways.
+    auto differing = [](const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) {
+        std::size_t n = 0;
+        for (std::size_t i = 0; i < a.size(); ++i) n += std::abs(int(a[i]) - int(b[i])) > 1;
+        return n;
+    };
+    EXPECT_EQ(differing(frames[1], frames[0]), 0u) << "the first frame copies the window, the next ones do not";
+    EXPECT_EQ(differing(frames[2], frames[0]), 0u);
+    blood.amount = 0.0f;
+    renderFrame();
+    EXPECT_EQ(differing(pixels, plain), 0u) << "the frame after the effect stops";
+    renderFrame();
+    EXPECT_EQ(differing(pixels, plain), 0u);
+}
+
 TEST_F(RenderTest, ScreenshotIsAPngOfTheWindow) {
     lookAt({0, 12, -40}, {0, 0, 0});
     renderFrame();

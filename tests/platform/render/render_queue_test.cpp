@@ -1,5 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <set>
+#include <tuple>
+#include <vector>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "platform/engine/random.h"
 #include "platform/engine/world.h"
 #include "platform/render/camera_component.h"
 #include "platform/render/gui_layer.h"
@@ -85,6 +93,61 @@ TEST_F(RenderQueueTest, FarObjectsDrawTheirFarMesh) {
     const bool nearFirst = renderer.queue().opaque()[0].mesh == world::models::shared("Tree");
     EXPECT_EQ(renderer.queue().opaque()[nearFirst ? 1 : 0].mesh, world::models::sharedFar("Tree"));
     EXPECT_FLOAT_EQ(renderer.queue().opaque()[nearFirst ? 1 : 0].transforms[0][3].z, 130.0f);
+}
+
+// An object any corner of whose box projects inside the view is kept, whatever its size, turn
+// and place; the culling may keep more, never less.
+TEST_F(RenderQueueTest, CullingNeverDropsAnObjectThatReachesIntoTheView) {
+    CameraComponent& camera = *world.findComponent<CameraComponent>();
+    const char* models[] = {"Tree", "Rock", "Bush", "Deer"};
+    Random random(3);
+    std::vector<SceneObject*> objects;
+    for (int i = 0; i < 400; ++i) {
+        SceneObject& o = add(models[i % 4], {random.range(-80.0f, 80.0f), random.range(-20.0f, 20.0f), random.range(-60.0f, 120.0f)});
+        o.setRotation(glm::angleAxis(random.range(0.0f, 6.28f), glm::normalize(glm::vec3(random.range(-1.0f, 1.0f), 1.0f, 0.3f))));
+        o.setLocalScale(glm::vec3(random.range(0.2f, 6.0f)));
+        objects.push_back(&o);
+    }
+    renderer.render(world);
+    std::set<std::pair<const Mesh*, glm::vec3>, bool (*)(const std::pair<const Mesh*, glm::vec3>&, const std::pair<const Mesh*, glm::vec3>&)> kept(
+        [](const auto& a, const auto& b) {
+            if (a.first != b.first) return a.first < b.first;
+            return std::tie(a.second.x, a.second.y, a.second.z) < std::tie(b.second.x, b.second.y, b.second.z);
+        });
+    for (const DrawBatch& batch : renderer.queue().opaque()) {
+        for (const glm::mat4& m : batch.transforms) kept.insert({batch.mesh.get(), glm::vec3(m[3])});
+    }
+    const glm::ivec2 size = renderer.renderSize();
+    const glm::mat4 viewProjection = camera.projectionMatrix(static_cast<float>(size.x) / static_cast<float>(size.y)) * camera.viewMatrix();
+    int visible = 0;
+    for (SceneObject* o : objects) {
+        const MeshComponent& mc = *o->getComponent<MeshComponent>();
+        const Bounds& b = mc.mesh()->bounds();
+        bool inside = false;
+        for (int corner = 0; corner < 8 && !inside; ++corner) {
+            const glm::vec3 local((corner & 1) ? b.max.x : b.min.x, (corner & 2) ? b.max.y : b.min.y, (corner & 4) ? b.max.z : b.min.z);
+            const glm::vec4 clip = viewProjection * o->localToWorld() * glm::vec4(local, 1.0f);
+            inside = clip.w > 0.0f && std::abs(clip.x) <= clip.w && std::abs(clip.y) <= clip.w && std::abs(clip.z) <= clip.w;
+        }
+        if (!inside) continue;
+        ++visible;
+        EXPECT_TRUE(kept.count({mc.mesh().get(), o->position()})) << o->name() << " at " << o->position().x << "," << o->position().z;
+    }
+    EXPECT_GT(visible, 50);
+    EXPECT_GT(renderer.lastStats().culledObjects, 50u);
+}
+
+TEST_F(RenderQueueTest, FrontToBackPutsTheNearestBatchAndInstanceFirst) {
+    for (float z : {40.0f, 10.0f, 25.0f, 5.0f}) add("Tree", {0, 0, z});
+    add("Rock", {0, 0, -10});  // 10 m from the eye: nearer than the nearest tree (25 m)
+    renderer.render(world);
+    RenderQueue queue = renderer.queue();
+    queue.sortFrontToBack({0, 3, -20});
+    ASSERT_EQ(queue.opaque().size(), 2u);
+    EXPECT_EQ(queue.opaque()[0].mesh->name(), "Rock");
+    std::vector<float> order;
+    for (const glm::mat4& m : queue.opaque()[1].transforms) order.push_back(m[3].z);
+    EXPECT_EQ(order, (std::vector<float>{5, 10, 25, 40}));
 }
 
 TEST_F(RenderQueueTest, NoCameraDrawsNothing) {
