@@ -204,8 +204,12 @@ int runGame(const GameOptions& options, const std::function<bool()>& stopRequest
     std::unique_ptr<InstalledStore> store;
     std::filesystem::path dataDir;
     try {
-        dataDir = dw::resolveDataDir(options.dataDir ? std::optional<std::filesystem::path>(*options.dataDir)
-                                                                : std::nullopt);
+        dataDir = dw::dataDirPath(options.dataDir ? std::optional<std::filesystem::path>(*options.dataDir) : std::nullopt);
+        // A folder that cannot be made now (a full disk, a read-only parent) is no reason not to
+        // play: the store says so on screen and tries again as the game goes on.
+        std::error_code made;
+        std::filesystem::create_directories(dataDir, made);
+        if (made) dw::log::error("the data folder {} cannot be created: {}", dataDir.string(), made.message());
         store = std::make_unique<InstalledStore>(dw::PreferenceStore::openFile(dataDir));
         DataStorage::setPersistentDataFolder(dataDir);
         dw::log::info("saves and settings live in {}", dataDir.string());

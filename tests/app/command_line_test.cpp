@@ -286,6 +286,19 @@ std::vector<std::string> inheritableFiles(pid_t pid) {
     return found;
 }
 
+// A data folder that cannot be made is no reason not to play: the game runs and says that
+// nothing is saved.
+TEST_F(CommandLineTest, AFolderThatCannotBeMadeStillPlaysWithoutSaving) {
+    std::filesystem::create_directories(dataDir);
+    std::ofstream(dataDir / "blocker") << "a file where a folder should be";
+    const auto check = dataDir / "check.txt";
+    std::ofstream(check) << "frames 3\nexpect text SaveProblemNotice/Band/Line \"Progress is not being saved: its folder cannot "
+                            "be created.\"\n";
+    const Outcome run = runDriftwood({"--headless", "--script", check.string(), "--data-dir", (dataDir / "blocker" / "d").string()});
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("cannot be created"), std::string::npos) << run.output;
+}
+
 TEST_F(CommandLineTest, WithoutADisplayTheGameSaysHowToPlayAndExitsOne) {
     std::filesystem::create_directories(dataDir);
     Running run = startDriftwood({"--data-dir", dataDir.string()}, dataDir / "out.txt", false);
