@@ -8,12 +8,16 @@
 
 void GameController::onCreate() {
     _instance = this;
+    inventory::setHost(this);
     createSteps();
 }
 
 void GameController::onDestroy() {
     if (_instance.get() == this) {
         _instance.reset();
+    }
+    if (inventory::host() == this) {
+        inventory::setHost(nullptr);
     }
 }
 
@@ -25,15 +29,12 @@ Inventory* GameController::bag() const {
     return panel ? panel->getComponent<Inventory>() : nullptr;
 }
 
-void GameController::loadSaveList() {
-    if (!inventStroage) {
-        inventStroage = world().resources().load<ItemDataBaseList>("InventoryStorage");
-    }
-}
-
 namespace gameplay {
 
 void resetClassValues() {
+    if (GameController* live = GameController::_instance.get(); live && inventory::host() == live) {
+        inventory::setHost(nullptr);
+    }
     GameController::_instance.reset();
     GameController::dailyrewardflg = true;
     GameController::pickupitemflag = false;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "gameplay/mission_goals.h"
 #include "inventory/inventory.h"
+#include "inventory/inventory_host.h"
 #include "inventory/item_database_list.h"
 #include "platform/engine/component.h"
 #include "platform/engine/event.h"
@@ -30,12 +32,15 @@ class WeaponSwitcher;
 } // namespace fps
 } // namespace dw
 class StateAnimator;
+namespace inventory {
+struct InventoryHud;
+}
 
 // The gameplay scene's single controller, reached by every gameplay component through the
 // class-wide _instance. Its operations are defined across one source file per concern
 // (game_controller_<concern>.cpp); fields that are scene references are filled by the scene
 // builder.
-class GameController : public dw::Component {
+class GameController : public dw::Component, public inventory::InventoryHost {
 public:
     // The controller of the running gameplay scene; absent outside it.
     static inline dw::Ref<GameController> _instance;
@@ -210,7 +215,6 @@ public:
     dw::Ref<dw::SceneObject> Meat_Animated;
 
     // --- State ---
-    std::shared_ptr<ItemDataBaseList> inventStroage;  // "InventoryStorage", loaded on first use
     bool FreeSpaceFLag = true;
     std::vector<std::string> listitem;
     std::vector<std::int32_t> listitemamount;
@@ -327,9 +331,8 @@ public:
     // can take it all, or a slot is free); false shows the inventory-full notice.
     void CheckFreeSpace(std::int32_t id, std::int32_t amount);
     void InventoryFullDialoug();
-    // Refills the inventory save list from the bag, refreshes the bag, saves.
+    // Refreshes the bag's list and counts; its saved value follows at the frame end.
     void UpdateInventoryUser();
-    void SaveInventoryData();
     // Logs the description of every saved stack; changes nothing.
     void ReturnInventoryData();
     // A stack from the ground into the bag; the object is hidden when it was taken.
@@ -350,6 +353,24 @@ public:
     void ActiveInventoryDlg();
     void AnimationSoundPlay();
 
+    // Takes the inventory interface's panels and buttons, and binds the item buttons (consume,
+    // delete, drop, split) of both bags to the operations above.
+    void takeInventoryHud(const inventory::InventoryHud& hud, dw::SceneObject* player, dw::SceneObject* storageBox);
+
+    // What the inventory asks of the scene (inventory_host.h).
+    dw::SceneObject* bagPanel() const override;
+    dw::SceneObject* playerObject() const override;
+    void bagChanged(const std::vector<std::shared_ptr<Item>>& stacks) override;
+    void inventoryFull() override;
+    void playButtonSound() override;
+    void stackSelected(const std::shared_ptr<Item>& stack, dw::SceneObject& itemObject) override;
+    void hideSplitAndDrop() override;
+    void hideInventoryButtons() override;
+    void showTutorialArrows(bool atBagButton, bool atConsumeButton) override;
+    bool pickingUp() const override;
+    void showItemHelp(std::string_view itemName) override;
+    dw::SceneObject* placeOnGround(std::shared_ptr<Item> stack, const glm::vec3& position) override;
+
 protected:
     void onCreate() override;
     void onStart() override;
@@ -357,7 +378,8 @@ protected:
 
 private:
     Inventory* bag() const;
-    void loadSaveList();
+    // Into the bag with merge; with the bag full, onto the ground at the player's feet.
+    void givePrize(std::int32_t id, std::int32_t amount);
     // The creation steps of the scene bootstrap, run from onCreate.
     void createSteps();
     void selectInventoryPanel();
@@ -370,6 +392,7 @@ private:
     // One completed task per scene visit: a second OpenTaskDone (two crafts within the delay)
     // would otherwise skip a mission.
     bool m_taskDone = false;
+    MissionGoals m_goals;
     // The apple and coconut tasks each complete once per visit (both may in the same bag pass).
     bool m_applesDone = false;
     bool m_checkedContent = false;  // the missions' recipe needs were held against the recipes

@@ -1,7 +1,8 @@
-// Items entering the bag, and the bag written back to storage after a change.
+// Items entering the bag. What the bag holds is saved at the frame end (inventory/saved_values.h).
 #include "gameplay/game_controller.h"
 
 #include "frontend/sound_manager.h"
+#include "gameplay/pick_up_item.h"
 #include "inventory/saved_stacks.h"
 #include "persistence/slot_keys.h"
 #include "platform/engine/log.h"
@@ -16,14 +17,6 @@ bool everySlotTaken(const Inventory& inventory) {
            static_cast<std::int64_t>(inventory.width) * inventory.height;
 }
 
-bool hasEmptySlot(const Inventory& inventory) {
-    for (dw::SceneObject* slot : inventory.slots()) {
-        if (slot->childCount() == 0) {
-            return true;
-        }
-    }
-    return false;
-}
 
 void showPickupImage(GameController& gc, std::string_view itemName) {
     dw::Ref<dw::SceneObject>* image = nullptr;
@@ -39,8 +32,11 @@ void showPickupImage(GameController& gc, std::string_view itemName) {
 }
 
 void tookFromGround(GameController& gc, dw::SceneObject& picked, std::string_view itemName) {
-    // Hidden, not destroyed: the scene's own objects stay where the scene put them.
-    picked.setActive(false);
+    if (auto* pickup = picked.getComponent<PickUpItem>()) {
+        pickup->handOut();
+    } else {
+        picked.setActive(false);
+    }
     if (dw::SceneObject* button = gc.PickUpButton.get()) {
         button->setActive(false);
     }
@@ -82,7 +78,7 @@ void GameController::CheckFreeSpace(std::int32_t id, std::int32_t amount) {
     }
     // The same test the add makes, plus a slot that is really empty: a stack paid away this
     // frame still holds its slot, and a test that passed must let the add place its result.
-    FreeSpaceFLag = !everySlotTaken(*inventory) && hasEmptySlot(*inventory);
+    FreeSpaceFLag = !everySlotTaken(*inventory) && inventory->hasEmptySlot();
     if (!FreeSpaceFLag) {
         InventoryFullDialoug();
     }
@@ -92,13 +88,16 @@ void GameController::InventoryFullDialoug() { Custome_Notification_Pannel("ALERT
 
 void GameController::additeminventoryforPickup(std::shared_ptr<Item> item, dw::SceneObject& pickedObject) {
     Inventory* inventory = bag();
+    if (const auto* pickup = pickedObject.getComponent<PickUpItem>(); pickup && pickup->handedOut()) {
+        return;
+    }
     if (!inventory || !item) {
         dw::log::error("pickup of '{}': no bag panel or no item; it stays on the ground", pickedObject.name());
         return;
     }
     if (inventory->checkIfItemAllreadyExist(item->itemID, item->itemValue)) {
-        tookFromGround(*this, pickedObject, item->itemName);
         inventory->updateDataBaseStroage();
+        tookFromGround(*this, pickedObject, item->itemName);
         return;
     }
     if (!everySlotTaken(*inventory) && inventory->addItemToInventory(item->itemID, item->itemValue)) {
@@ -116,26 +115,10 @@ void GameController::additeminventoryforPickup(std::shared_ptr<Item> item, dw::S
 }
 
 void GameController::UpdateInventoryUser() {
-    loadSaveList();
-    Inventory* inventory = bag();
-    if (!inventStroage || !inventory) {
-        dw::log::error("UpdateInventoryUser: no bag or no inventory save list; nothing was saved");
-        return;
+    if (Inventory* inventory = bag()) {
+        inventory->updateItemList();
+        inventory->stackableSettings();
     }
-    inventory->refillSaveList(*inventStroage);
-    inventory->updateItemList();
-    inventory->stackableSettings();
-    SaveInventoryData();
-}
-
-void GameController::SaveInventoryData() {
-    loadSaveList();
-    if (!inventStroage) {
-        dw::log::error("the inventory save list is not loaded; nothing was saved");
-        return;
-    }
-    persistence::SlotKeys::setString("DataInventory", SavedStacks::write(inventStroage->itemList));
-    dw::prefs().flush();
 }
 
 void GameController::ReturnInventoryData() {

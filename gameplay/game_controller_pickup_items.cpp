@@ -5,8 +5,8 @@
 
 #include "frontend/sound_manager.h"
 #include "gameplay/game_controller_constants.h"
-#include "gameplay/pick_up_item.h"
 #include "inventory/item_on_object.h"
+#include "inventory/panel_children.h"
 #include "persistence/slot_keys.h"
 #include "platform/engine/log.h"
 #include "platform/engine/scene_object.h"
@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr std::size_t kConsumeButtonChild = 3;
-constexpr std::size_t kDeleteButtonChild = 4;
 
 // The selected stack while its item object is still in the bag; nullptr once it is gone, so a
 // second press on a stack already used up, deleted or dropped does nothing.
@@ -34,7 +32,7 @@ Item* selectedStack(const GameController& gc) {
 
 void hideStackButtons(GameController& gc) {
     if (dw::SceneObject* panel = gc.InventoryPannel.get()) {
-        for (std::size_t child : {kConsumeButtonChild, kDeleteButtonChild}) {
+        for (std::size_t child : {inventory::kConsumeButtonChild, inventory::kDeleteButtonChild}) {
             if (panel->childCount() > child) {
                 panel->child(child)->setActive(false);
             }
@@ -45,7 +43,11 @@ void hideStackButtons(GameController& gc) {
 }
 
 void removeSelected(GameController& gc) {
-    gc.world().destroy(*gc._SplitItemDelete);
+    // Out of its slot at once, so the slot reads as empty before the frame ends.
+    dw::SceneObject& itemObject = *gc._SplitItemDelete;
+    itemObject.setActive(false);
+    itemObject.setParent(nullptr);
+    gc.world().destroy(itemObject);
     hideStackButtons(gc);
 }
 
@@ -140,7 +142,7 @@ void GameController::DropItemFromInventory() {
                        dropPoint ? "the item has no world model" : "no drop point");
         return;
     }
-    PickUpItem::placeInWorld(world(), stack->getCopy(), dropPoint->position());
+    placeOnGround(stack->getCopy(), dropPoint->position());
     removeSelected(*this);
     scheduleCall("UpdateInventoryUser", gameplay::kUpdateInventoryDelay, [this] { UpdateInventoryUser(); });
 }

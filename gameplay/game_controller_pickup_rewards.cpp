@@ -55,6 +55,8 @@ void carryStacks(Inventory& from, Inventory& to) {
     from.updateItemList();
     to.updateItemList();
     to.stackableSettings();
+    // The larger bag saves from now on, starting from the stacks it was handed.
+    to.takeOverSavedBag(&from);
 }
 
 } // namespace
@@ -104,18 +106,40 @@ void GameController::BagPackIncrease() {
     scheduleCall("ActiveInventoryDlg", kOpenLargerBagDelay, [this] { ActiveInventoryDlg(); });
 }
 
+void GameController::givePrize(std::int32_t id, std::int32_t amount) {
+    Inventory* inventory = bag();
+    const Inventory::AddOutcome outcome =
+        inventory ? inventory->addWithMerge(id, amount) : Inventory::AddOutcome::UnknownItem;
+    if (outcome != Inventory::AddOutcome::Full) {
+        if (!inventory) {
+            dw::log::error("no bag panel; the prize {} x{} was not given", id, amount);
+        }
+        return;
+    }
+    // A prize is won once: with no room in the bag it waits on the ground at the player's feet.
+    InventoryFullDialoug();
+    std::shared_ptr<Item> prize = itemDatabase ? itemDatabase->getItemByID(id) : nullptr;
+    dw::SceneObject* player = PlayerObj.get();
+    if (!prize || !player) {
+        dw::log::error("the prize {} x{} found no room in the bag and no ground to wait on", id, amount);
+        return;
+    }
+    prize->itemValue = amount;
+    placeOnGround(std::move(prize), player->position());
+}
+
 void GameController::SpinItemsAdd() {
     const std::int32_t prize = dw::prefs().getInt("SpinValue", 0);
     if (prize >= 1 && prize <= static_cast<std::int32_t>(kSpinPrizes.size())) {
         dailyrewardflg = false;
-        additeminventory(kSpinPrizes[static_cast<std::size_t>(prize - 1)], 1);
+        givePrize(kSpinPrizes[static_cast<std::size_t>(prize - 1)], 1);
     }
     dw::prefs().deleteKey("SpinValue");
 }
 
 void GameController::WatchVideoAdded(std::string_view action) {
     if (action == "Rawhide") {
-        additeminventory(kRawhide, 1);
+        givePrize(kRawhide, 1);
         return;
     }
     dw::fps::PlayerVitals* vitals = fps.get();

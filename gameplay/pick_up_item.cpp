@@ -13,6 +13,9 @@
 #include <string>
 
 void PickUpItem::Test_Pickup() {
+    if (m_handedOut) {
+        return;
+    }
     if (!item || item->itemID == 0) {
         auto database = world().resources().load<ItemDataBaseList>("ItemDatabase");
         std::shared_ptr<Item> entry = database ? database->getItemByID(_ItemID) : nullptr;
@@ -29,6 +32,17 @@ void PickUpItem::Test_Pickup() {
         return;
     }
     controller->additeminventoryforPickup(item, object());
+}
+
+void PickUpItem::handOut() {
+    m_handedOut = true;
+    if (m_putDownInPlay) {
+        object().setActive(false);
+        world().destroy(object());
+    } else {
+        // Hidden, not destroyed: the scene's own objects stay where the scene put them.
+        object().setActive(false);
+    }
 }
 
 PickUpItem& PickUpItem::placeInWorld(dw::World& world, std::shared_ptr<Item> stack, const glm::vec3& position) {
@@ -49,5 +63,6 @@ PickUpItem& PickUpItem::placeInWorld(dw::World& world, std::shared_ptr<Item> sta
     }
     auto& pickup = object.addComponent<PickUpItem>();
     pickup.item = std::move(stack);
+    pickup.m_putDownInPlay = true;
     return pickup;
 }

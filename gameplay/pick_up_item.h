@@ -24,11 +24,23 @@ public:
     // a copy of the database entry _ItemID. Dropped stacks and loot set it directly.
     std::shared_ptr<Item> item;
 
-    // Hands the stack to the scene's controller, which hides this object when the bag took it.
-    // An empty record is first replaced by the database entry _ItemID (count included).
+    // Hands the stack to the scene's controller, which hands it out (handOut) when the bag took
+    // it. An empty record is first replaced by the database entry _ItemID (count included).
+    // Nothing happens once the stack has been handed out.
     void Test_Pickup();
 
+    // The bag took the stack: a scene's own pickup is hidden where the scene put it, a stack put
+    // down in play leaves the world. Either way it is never handed out again.
+    void handOut();
+    bool handedOut() const { return m_handedOut; }
+
     // A world object for a stack put down at position: named after the item's world model,
-    // with a small trigger-visible collider and this component carrying the stack.
+    // with a small trigger-visible collider and this component carrying the stack. Every stack
+    // put on the ground in play (thrown out of a panel, dropped by the item button, loot, what a
+    // full bag could not take) is made here, so this is where its model is to be attached.
     static PickUpItem& placeInWorld(dw::World& world, std::shared_ptr<Item> stack, const glm::vec3& position);
+
+private:
+    bool m_handedOut = false;
+    bool m_putDownInPlay = false;
 };

@@ -3,6 +3,7 @@
 #include "inventory/input_manager.h"
 #include "inventory/item.h"
 #include "inventory/item_database_list.h"
+#include "inventory/saved_values.h"
 #include "platform/engine/component.h"
 #include "platform/engine/event.h"
 #include "platform/engine/object_template.h"
@@ -27,11 +28,15 @@ class ItemOnObject;
 // the storage box panel all use it. The slot objects are the truth; ItemsInInventory is a cache
 // rebuilt from them.
 //
+// Saving: the bag in use, the crafting grid (whose stacks are the bag's, lent) and the equipment
+// panel are saved containers (saved_values.h); their values are written at the frame end when
+// their stacks changed, whatever changed them. The writers below only refresh the panel.
+//
 // Panel layout the code relies on: child 1 is the slot container whose children are the slots
 // (tagged "Slot", named "1", "2", ... in grid order); a slot holds no child or exactly one item
 // object (ItemOnObject; child 0 icon, child 1 count text, child 2 overlay). The main inventory
 // panel also has its consume button at child 3 and its delete button at child 4.
-class Inventory : public dw::Component {
+class Inventory : public dw::Component, public inventory::SavedContainer {
 public:
     using ItemDelegate = dw::Event<std::shared_ptr<Item>>;
     using InventoryOpened = dw::Event<>;
@@ -61,15 +66,11 @@ public:
     std::int32_t positionNumberY = 0;
     bool mainInventory = false;
 
-    std::shared_ptr<ItemDataBaseList> inventStroage;
-    std::shared_ptr<ItemDataBaseList> PlayerStroage;
     std::vector<std::shared_ptr<Item>> LoadInventoryList;
     std::vector<std::shared_ptr<Item>> LoadStorageList;
     dw::Ref<dw::SceneObject> InventoryPannel;
     dw::Ref<dw::SceneObject> StoragePannel;
     bool isFetch = false;
-    std::int32_t applecount = 0;
-    std::int32_t coconutcount = 0;
     std::shared_ptr<InputManager> inputManagerDatabase;
 
     // What new slots and item objects are made from (see panel_builder.h).
@@ -99,6 +100,10 @@ public:
     AddOutcome addWithMerge(std::int32_t itemID, std::int32_t amount);
     // Whether addWithMerge would place the amount.
     bool hasRoomFor(std::int32_t itemID, std::int32_t amount);
+    // Whether some slot holds no item object (and is not waiting for one being dragged).
+    bool hasEmptySlot() const { return firstEmptySlot() != nullptr; }
+    // Whether a slot holds no item object and no dragged item is to come back to it.
+    static bool isFree(const dw::SceneObject& slot);
 
     // --- Reading ---
     void updateItemList();
@@ -145,15 +150,40 @@ public:
     void ConsumeItemFunction();
 
     // --- Saving (the saved form) ---
-    // Refills the inventory save list from this panel, runs the mission goal checks, saves.
+    // Refreshes the counts. The saved value is written at the frame end, and the mission goals
+    // hear of the change then too.
     void updateDataBaseStroage();
+    // The saved values follow the panels at every frame end; these only refresh the shown ones.
     void PlayerStorageUpdateList();
     void SaveInventoryData();
     void SaveStorageData();
+    // Empties the panel and marks it for its rebuild from the saved value.
     void FetchDataBaseStroage();
+    // The rebuild, once: only the bag in use reads the saved value (the other bag panel holds
+    // nothing and writes nothing). The saved equipment is put on first, so a backpack has sized
+    // the bag before its stacks come back. Stacks the bag cannot hold go to the crafting grid's
+    // free slots (what a save taken with the grid open held), and the rest to recovered/.
     void FetchFromdata();
+    // Rebuilds now when the rebuild is still to come: what is added before it then merges into
+    // the saved stacks instead of taking their slots.
+    void ensureRebuilt();
+    // This panel becomes the saved bag with the stacks it holds now (the bag upgrade hands the
+    // small bag's stacks over); the panel it replaces stops saving.
+    void takeOverSavedBag(Inventory* previous);
+    // Whether this panel is the bag whose stacks are saved.
+    bool holdsSavedBag() const { return m_savedBag; }
+    // Puts the saved equipment on, once (the equipment panel only); each piece is announced as
+    // equipped so the player's statistics and the bag size follow it.
+    void restoreSavedEquipment();
     void ReturnInventoryData();
     void ReturnStorageData();
+
+    // --- Saved container ---
+    std::string_view savedKey() const override;
+    int savedOrder() const override;
+    void collectSavedStacks(std::vector<std::shared_ptr<Item>>& out) const override;
+    void settle() override;
+    void announce() override;
 
     // First-pickup help card, once per resource and save slot.
     void HandleHelpDlg(std::string_view itemhelp);
@@ -164,28 +194,43 @@ public:
     std::vector<dw::SceneObject*> slots() const;
     // The holder of the item object in a slot, or nullptr for an empty slot.
     static ItemOnObject* itemIn(const dw::SceneObject& slot);
-    // Refills a save list with the stacks of this panel's occupied slots, in slot order.
-    void refillSaveList(ItemDataBaseList& list) const;
-    void loadSaveLists();
 
 protected:
     void onCreate() override;
     void onUpdate() override;
+    void onDestroy() override;
 
 private:
-    // InventoryPannel and StoragePannel from the scene's controller, where not yet known.
+    // InventoryPannel from the host and StoragePannel from the storage box, where not yet known.
     void takePanelsFromController();
     dw::SceneObject* firstEmptySlot(int ignoreSlot = -1) const;
     // A new item object in slot, carrying stack, with its icon shown.
     dw::SceneObject* placeStack(dw::SceneObject& slot, std::shared_ptr<Item> stack);
     // The count rule of the main add.
     static std::int32_t allowedCount(const Item& entry, std::int32_t value);
-    void checkMissionGoals(const Item& stack);
     void loadDatabase();
+    // Whether this panel is the bag the scene plays with.
+    bool isBagInUse() const;
+    // Places the saved stacks in order; returns those that found no slot.
+    std::vector<std::shared_ptr<Item>> placeSaved(const std::vector<std::shared_ptr<Item>>& saved);
 
-    // Between the start of the bag and its rebuild from the saved value, a save would overwrite
-    // that value with whatever was added meanwhile (the start-up apple) and the rebuild would
-    // then read it back: the saved bag lost, the new stack doubled. Saves wait for the rebuild.
+    enum class Role : std::uint8_t { Plain, Bag, Hotbar, CraftGrid, Equipment };
+    Role m_role = Role::Plain;
+    // Until its rebuild the bag holds nothing of the saved value, so it must not write it.
     bool m_rebuildPending = false;
-    bool m_saveAfterRebuild = false;
+    bool m_savedBag = false;
+    bool m_equipmentPending = false;
+    bool m_equipmentRestored = false;
+    // The bag's stacks the mission goals last looked at.
+    std::vector<std::pair<std::int32_t, std::int32_t>> m_announced;
+
+    // The frame end looks at the saved panels' stacks every frame: the holder of each slot's item
+    // object is remembered, so a frame in which nothing moved finds them without a type lookup.
+    struct CachedHolder {
+        const dw::SceneObject* itemObject = nullptr;
+        dw::Ref<ItemOnObject> holder;
+    };
+    mutable std::vector<CachedHolder> m_holders;
+    // The holder of the item object in slot, the index-th child of the slot container.
+    ItemOnObject* holderAt(std::size_t index, const dw::SceneObject& slot) const;
 };

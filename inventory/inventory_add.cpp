@@ -2,6 +2,7 @@
 // producer of items goes through.
 #include "inventory/inventory.h"
 
+#include "inventory/drag/drag_item.h"
 #include "inventory/item_on_object.h"
 #include "inventory/storage_inventory.h"
 #include "platform/engine/log.h"
@@ -20,11 +21,18 @@ std::int32_t Inventory::allowedCount(const Item& entry, std::int32_t value) {
 dw::SceneObject* Inventory::firstEmptySlot(int ignoreSlot) const {
     const auto all = slots();
     for (std::size_t i = 0; i < all.size(); ++i) {
-        if (static_cast<int>(i) != ignoreSlot && all[i]->childCount() == 0) {
+        if (static_cast<int>(i) != ignoreSlot && isFree(*all[i])) {
             return all[i];
         }
     }
     return nullptr;
+}
+
+bool Inventory::isFree(const dw::SceneObject& slot) {
+    // A slot whose item is being dragged is still that item's: it goes back there if the drop
+    // finds nothing better.
+    const DragItem* dragging = DragItem::inFlight();
+    return slot.childCount() == 0 && !(dragging && dragging->oldSlot.get() == &slot);
 }
 
 dw::SceneObject* Inventory::placeStack(dw::SceneObject& slot, std::shared_ptr<Item> stack) {
@@ -45,6 +53,7 @@ dw::SceneObject* Inventory::placeStack(dw::SceneObject& slot, std::shared_ptr<It
 }
 
 dw::SceneObject* Inventory::addItemToInventory(std::int32_t id, std::int32_t value) {
+    ensureRebuilt();
     dw::SceneObject* slot = firstEmptySlot();
     if (!slot) {
         stackableSettings();
@@ -71,6 +80,7 @@ dw::SceneObject* Inventory::addItemToInventory(std::int32_t id, std::int32_t val
 }
 
 dw::SceneObject* Inventory::addItemToInventory(std::int32_t id) {
+    ensureRebuilt();
     dw::SceneObject* slot = firstEmptySlot();
     if (!slot) {
         return nullptr;
@@ -88,6 +98,7 @@ dw::SceneObject* Inventory::addItemToInventory(std::int32_t id) {
 }
 
 dw::SceneObject* Inventory::addItemToInventory(std::int32_t ignoreSlot, std::int32_t itemID, std::int32_t itemValue) {
+    ensureRebuilt();
     dw::SceneObject* slot = firstEmptySlot(ignoreSlot);
     if (!slot) {
         stackableSettings();
@@ -130,6 +141,7 @@ void Inventory::addAllItemsToInventory() {
 }
 
 bool Inventory::checkIfItemAllreadyExist(std::int32_t itemID, std::int32_t itemValue) {
+    ensureRebuilt();
     updateItemList();
     for (const auto& stack : ItemsInInventory) {
         if (stack->itemID == itemID && stack->itemValue + itemValue <= stack->maxStack) {
@@ -141,6 +153,7 @@ bool Inventory::checkIfItemAllreadyExist(std::int32_t itemID, std::int32_t itemV
 }
 
 bool Inventory::checkIfItem_Exist(std::int32_t itemID, std::int32_t itemValue) {
+    ensureRebuilt();
     updateItemList();
     for (const auto& stack : ItemsInInventory) {
         if (stack->itemID == itemID && stack->itemValue + itemValue <= stack->maxStack) {
@@ -151,6 +164,9 @@ bool Inventory::checkIfItem_Exist(std::int32_t itemID, std::int32_t itemValue) {
 }
 
 Inventory::AddOutcome Inventory::addWithMerge(std::int32_t itemID, std::int32_t amount) {
+    // Before the rebuild the bag is empty: an add now would take a saved stack's slot instead
+    // of merging into it.
+    ensureRebuilt();
     if (checkIfItemAllreadyExist(itemID, amount)) {
         updateDataBaseStroage();
         return AddOutcome::Merged;

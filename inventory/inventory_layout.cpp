@@ -2,6 +2,7 @@
 #include "inventory/inventory.h"
 
 #include "inventory/item_on_object.h"
+#include "inventory/panel_children.h"
 #include "platform/engine/log.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/world.h"
@@ -14,8 +15,6 @@
 #include <string>
 
 namespace {
-constexpr std::size_t kCountChild = 1;
-constexpr std::size_t kOverlayChild = 2;
 
 void setSquare(dw::SceneObject& object, float side) {
     if (auto* rect = object.getComponent<dw::LayoutRect>()) {
@@ -27,10 +26,10 @@ void setSquare(dw::SceneObject& object, float side) {
 void Inventory::stackableSettings() {
     for (dw::SceneObject* slot : slots()) {
         ItemOnObject* holder = itemIn(*slot);
-        if (!holder || !holder->item || holder->object().childCount() <= kCountChild) {
+        if (!holder || !holder->item || holder->object().childCount() <= inventory::kCountChild) {
             continue;
         }
-        dw::SceneObject& countObject = *holder->object().child(kCountChild);
+        dw::SceneObject& countObject = *holder->object().child(inventory::kCountChild);
         auto* count = countObject.getComponent<dw::Text>();
         if (!count) {
             continue;
@@ -58,8 +57,8 @@ void Inventory::updateItemSize() {
     for (dw::SceneObject* slot : slots()) {
         if (ItemOnObject* holder = itemIn(*slot)) {
             setSquare(holder->object(), side);
-            if (holder->object().childCount() > kOverlayChild) {
-                setSquare(*holder->object().child(kOverlayChild), side);
+            if (holder->object().childCount() > inventory::kOverlayChild) {
+                setSquare(*holder->object().child(inventory::kOverlayChild), side);
             }
         }
     }
@@ -143,18 +142,23 @@ std::vector<std::shared_ptr<Item>> Inventory::updateSlotAmount(std::int32_t newW
 
 void Inventory::sortItems() {
     const auto all = slots();
-    std::size_t empty = 0;
-    while (empty < all.size() && all[empty]->childCount() > 0) {
-        ++empty;
-    }
-    for (std::size_t i = empty + 1; i < all.size(); ++i) {
+    // Every slot before the next free one is taken (or waits for an item being dragged), and the
+    // slot an item just left is free: the item objects keep their order.
+    auto nextFree = [&](std::size_t from) {
+        while (from < all.size() && !isFree(*all[from])) {
+            ++from;
+        }
+        return from;
+    };
+    std::size_t free = nextFree(0);
+    for (std::size_t i = free + 1; i < all.size(); ++i) {
         if (all[i]->childCount() == 0) {
             continue;
         }
         dw::SceneObject* itemObject = all[i]->child(0);
-        itemObject->setParent(all[empty]);
+        itemObject->setParent(all[free]);
         itemObject->setLocalPosition(glm::vec3(0.0f));
-        ++empty;
+        free = nextFree(free + 1);
     }
 }
 

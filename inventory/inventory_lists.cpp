@@ -2,18 +2,15 @@
 #include "inventory/inventory.h"
 
 #include "inventory/item_on_object.h"
+#include "inventory/panel_children.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/world.h"
 
 #include <algorithm>
 
-namespace {
-constexpr std::size_t kSlotContainerChild = 1;
-} // namespace
-
 dw::SceneObject* Inventory::slotContainer() const {
     const dw::SceneObject& panel = object();
-    return panel.childCount() > kSlotContainerChild ? panel.child(kSlotContainerChild) : nullptr;
+    return panel.childCount() > inventory::kSlotContainerChild ? panel.child(inventory::kSlotContainerChild) : nullptr;
 }
 
 std::vector<dw::SceneObject*> Inventory::slots() const {
@@ -53,15 +50,6 @@ std::vector<std::shared_ptr<Item>> Inventory::getItemList() const {
         }
     }
     return list;
-}
-
-void Inventory::refillSaveList(ItemDataBaseList& list) const {
-    list.itemList.clear();
-    for (dw::SceneObject* slot : slots()) {
-        if (ItemOnObject* holder = itemIn(*slot); holder && holder->item) {
-            list.itemList.push_back(holder->item);
-        }
-    }
 }
 
 dw::SceneObject* Inventory::getItemObject(const std::shared_ptr<Item>& item) const {
@@ -120,8 +108,12 @@ void Inventory::deleteItem(const std::shared_ptr<Item>& item) {
 
 void Inventory::deleteAllItems() {
     for (dw::SceneObject* slot : slots()) {
-        if (slot->childCount() > 0) {
-            world().destroy(*slot->child(0));
+        while (slot->childCount() > 0) {
+            // Out of the slot at once, so the slot reads as empty before the frame ends.
+            dw::SceneObject& itemObject = *slot->child(0);
+            itemObject.setActive(false);
+            itemObject.setParent(nullptr);
+            world().destroy(itemObject);
         }
     }
 }

@@ -1,8 +1,11 @@
 // A grid's life on screen: set-up, opening and closing, the shared events, first-pickup help.
 #include "inventory/inventory.h"
 
-#include "gameplay/game_controller.h"
+#include "inventory/crafting/craft_system.h"
+#include "inventory/drag/item_objects.h"
 #include "inventory/drag_item.h"
+#include "inventory/inventory_host.h"
+#include "inventory/panel_children.h"
 #include "inventory/panel_markers.h"
 #include "inventory/storage_inventory.h"
 #include "persistence/slot_keys.h"
@@ -14,8 +17,6 @@
 #include <utility>
 
 namespace {
-constexpr std::size_t kConsumeButtonChild = 3;
-constexpr std::size_t kDeleteButtonChild = 4;
 constexpr float kRebuildDelay = 0.5f;
 
 void hideChild(dw::SceneObject& panel, std::size_t index) {
@@ -31,49 +32,55 @@ void Inventory::loadDatabase() {
     }
 }
 
-void Inventory::loadSaveLists() {
-    if (!inventStroage) {
-        inventStroage = world().resources().load<ItemDataBaseList>("InventoryStorage");
-    }
-    if (!PlayerStroage) {
-        PlayerStroage = world().resources().load<ItemDataBaseList>("PlayerStorage");
-    }
-}
-
 void Inventory::takePanelsFromController() {
-    GameController* controller = GameController::_instance.get();
-    if (!controller) {
-        return;
-    }
     if (!StoragePannel) {
-        if (dw::SceneObject* box = controller->StorageBox.get()) {
-            if (auto* storage = box->getComponent<StorageInventory>()) {
-                StoragePannel = storage->inventory;
+        for (StorageInventory* box : world().findComponents<StorageInventory>(true)) {
+            if (box->inventory) {
+                StoragePannel = box->inventory;
+                break;
             }
         }
     }
     if (!InventoryPannel) {
-        InventoryPannel = controller->InventoryPannel;
+        if (inventory::InventoryHost* host = inventory::host()) {
+            InventoryPannel = host->bagPanel();
+        }
     }
 }
 
 void Inventory::onCreate() {
     loadDatabase();
     takePanelsFromController();
+    if (object().getComponent<Hotbar>()) {
+        m_role = Role::Hotbar;
+    } else if (object().getComponent<CraftSystem>()) {
+        m_role = Role::CraftGrid;
+    } else if (object().getComponent<EquipmentSystem>()) {
+        m_role = Role::Equipment;
+    } else if (object().compareTag("MainInventory")) {
+        m_role = Role::Bag;
+    }
     // Only the hotbar stays on screen; every other grid waits to be opened.
-    if (!object().getComponent<Hotbar>()) {
+    if (m_role != Role::Hotbar) {
         object().setActive(false);
     }
-    loadSaveLists();
     updateItemList();
-    if (object().compareTag("MainInventory")) {
+    if (m_role == Role::Bag) {
         FetchDataBaseStroage();
         scheduleCall("FetchFromdata", kRebuildDelay, [this] { FetchFromdata(); });
+    } else if (m_role == Role::Equipment) {
+        m_equipmentPending = true;
+        scheduleCall("restoreSavedEquipment", kRebuildDelay, [this] { restoreSavedEquipment(); });
+    }
+    if (m_role != Role::Plain) {
+        inventory::SavedValues::add(*this);
     }
     if (!inputManagerDatabase) {
         inputManagerDatabase = world().resources().load<InputManager>("InputManager");
     }
 }
+
+void Inventory::onDestroy() { inventory::SavedValues::remove(*this); }
 
 void Inventory::onUpdate() {
     for (std::size_t i = 0; i < ItemsInInventory.size(); ++i) {
@@ -87,13 +94,11 @@ void Inventory::openInventory() {
 }
 
 void Inventory::closeInventory() {
-    if (GameController* controller = GameController::_instance.get()) {
-        if (dw::SceneObject* buttons = controller->Buttons_ICIPannel.get()) {
-            buttons->setActive(false);
-        }
-        if (dw::SceneObject* bagPanel = controller->InventoryPannel.get()) {
-            hideChild(*bagPanel, kConsumeButtonChild);
-            hideChild(*bagPanel, kDeleteButtonChild);
+    if (inventory::InventoryHost* host = inventory::host()) {
+        host->hideInventoryButtons();
+        if (dw::SceneObject* bagPanel = host->bagPanel()) {
+            hideChild(*bagPanel, inventory::kConsumeButtonChild);
+            hideChild(*bagPanel, inventory::kDeleteButtonChild);
         }
     }
     object().setActive(false);
@@ -136,8 +141,8 @@ void Inventory::ConsumeItemFunction() {
 }
 
 void Inventory::HandleHelpDlg(std::string_view itemhelp) {
-    GameController* controller = GameController::_instance.get();
-    if (!controller || !GameController::dailyrewardflg) {
+    inventory::InventoryHost* host = inventory::host();
+    if (!host || !host->pickingUp()) {
         return;
     }
     static constexpr std::array<std::pair<std::string_view, std::string_view>, 6> kHelpKeys = {{
@@ -153,7 +158,7 @@ void Inventory::HandleHelpDlg(std::string_view itemhelp) {
             continue;
         }
         if (!persistence::SlotKeys::has(key)) {
-            controller->DetailTaskHandler(name);
+            host->showItemHelp(name);
             persistence::SlotKeys::setString(key, "Done");
         }
         return;

@@ -25,8 +25,8 @@ DW_RECORD(ItemAttribute, attributeName, attributeValue)
 using ItemAttributes = std::shared_ptr<std::vector<ItemAttribute>>;
 
 // One kind of item as the database describes it, or, as a copy of that entry, one stack in a
-// slot whose itemValue is the unit count. Stacks are known by identity (the save lists and the
-// item lookups hold the very record), so they live behind std::shared_ptr<Item>.
+// slot whose itemValue is the unit count. Stacks are known by identity (a hotbar item and its
+// mirror, and the item lookups, hold the very record), so they live behind std::shared_ptr<Item>.
 class Item {
 public:
     static constexpr std::int32_t kNotInList = 999;

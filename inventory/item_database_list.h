@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
-// A list of items as a data asset. Three exist at run time: the item database "ItemDatabase"
-// (one entry per kind), and the two save lists "InventoryStorage" and "PlayerStorage", which are
-// refilled with live stacks just before each save.
+// A list of items as a data asset: the item database "ItemDatabase", one entry per kind. (The
+// assets "InventoryStorage" and "PlayerStorage" have the same form; saving no longer goes
+// through them, see saved_values.h.)
 class ItemDataBaseList {
 public:
     std::vector<std::shared_ptr<Item>> itemList;

@@ -2,16 +2,23 @@
 
 #include "persistence/data_storage.h"
 #include "persistence/json_helper.h"
+#include "persistence/slot_keys.h"
 #include "platform/engine/log.h"
 #include "platform/json/document.h"
 #include "platform/json/json_serializer.h"
+#include "platform/prefs/preference_store.h"
 
 #include <nlohmann/json.hpp>
+#include <spdlog/fmt/fmt.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
-#include <fstream>
 #include <set>
 #include <system_error>
 
@@ -29,6 +36,59 @@ std::string timestamp() {
     char withMillis[48];
     std::snprintf(withMillis, sizeof withMillis, "%s.%03dZ", text, static_cast<int>(millis));
     return withMillis;
+}
+
+// A new name in a folder is durable once the folder itself is synced.
+bool syncFolder(const std::filesystem::path& folder) {
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0) {
+        dw::log::error("cannot open the folder {} to sync it: {}", folder.string(), std::strerror(errno));
+        return false;
+    }
+    const bool synced = ::fsync(dir) == 0;
+    const int syncError = errno;
+    ::close(dir);
+    if (!synced) {
+        dw::log::error("cannot sync the folder {}: {}", folder.string(), std::strerror(syncError));
+    }
+    return synced;
+}
+
+// Beyond this many full stacks a count is kept whole in one record, which no slot takes: the
+// rebuild then keeps it aside rather than making thousands of stacks.
+constexpr std::size_t kMostStacksFromOne = 64;
+
+// A count above the item's stack limit becomes full stacks and the rest, next to each other.
+void splitOversized(std::vector<std::shared_ptr<Item>>& stacks, const ItemDataBaseList* database,
+                    std::vector<std::string>& notes) {
+    std::vector<std::shared_ptr<Item>> result;
+    result.reserve(stacks.size());
+    for (auto& stack : stacks) {
+        // The limit is the database's now; the saved record's own may be stale or missing.
+        const std::shared_ptr<Item> entry = database ? database->getItemByID(stack->itemID) : nullptr;
+        const std::int32_t limit = entry ? entry->maxStack : 0;
+        if (limit < 1 || stack->itemValue <= limit) {
+            result.push_back(std::move(stack));
+            continue;
+        }
+        std::int32_t left = stack->itemValue;
+        std::size_t made = 0;
+        while (left > limit && made < kMostStacksFromOne) {
+            auto full = stack->getCopy();
+            full->itemValue = limit;
+            full->maxStack = limit;
+            result.push_back(std::move(full));
+            left -= limit;
+            ++made;
+        }
+        auto rest = stack->getCopy();
+        rest->itemValue = left;
+        rest->maxStack = limit;
+        result.push_back(std::move(rest));
+        notes.push_back(fmt::format("{} {} is more than one stack holds ({}): kept as {} stacks", stack->itemValue,
+                                    entry->itemName, limit, made + 1));
+    }
+    stacks = std::move(result);
 }
 
 // What a lenient pass over damaged text could take from it, and why the rest was left.
@@ -76,10 +136,10 @@ Salvage salvage(std::string_view text) {
 std::string SavedStacks::write(const std::vector<std::shared_ptr<Item>>& stacks) { return JsonHelper::ToJson(stacks); }
 
 std::vector<std::shared_ptr<Item>> SavedStacks::read(std::string_view key, std::string_view text,
-                                                     const ItemDataBaseList* database) {
+                                                     const ItemDataBaseList* database, bool* intact) {
     Salvage found;
-    // A value this game wrote reads in one pass; only damaged text needs the lenient one.
     if (auto whole = JsonHelper::FromJson<std::shared_ptr<Item>>(text); whole) {
+        // A value this game wrote reads in one pass; only damaged text needs the lenient one.
         found.stacks = std::move(*whole);
     } else {
         found = salvage(text);
@@ -97,6 +157,18 @@ std::vector<std::shared_ptr<Item>> SavedStacks::read(std::string_view key, std::
         }
         return false;
     });
+    std::vector<std::string> notes;
+    splitOversized(found.stacks, database, notes);
+    if (intact) {
+        *intact = found.problems.empty() && notes.empty();
+    }
+    if (!notes.empty()) {
+        std::string said;
+        for (const auto& note : notes) {
+            said += said.empty() ? note : "; " + note;
+        }
+        dw::log::warn("saved value '{}': {}", key, said);
+    }
     if (found.problems.empty()) {
         return std::move(found.stacks);
     }
@@ -116,6 +188,41 @@ std::vector<std::shared_ptr<Item>> SavedStacks::read(std::string_view key, std::
     return std::move(found.stacks);
 }
 
+std::vector<std::shared_ptr<Item>> SavedStacks::load(std::string_view base, const ItemDataBaseList* database,
+                                                     bool* intact) {
+    if (intact) {
+        *intact = true;
+    }
+    const std::string key = persistence::slotKey(base);
+    const dw::PreferenceStore& store = dw::prefs();
+    if (!store.hasKey(key)) {
+        return {};
+    }
+    // A key of another type reads as the default given, so two different defaults tell the type.
+    std::string text = store.getString(key, "a");
+    if (text == "a" && store.getString(key, "b") == "b") {
+        std::string original;
+        if (store.getInt(key, 0) == store.getInt(key, 1)) {
+            original = std::to_string(store.getInt(key, 0));
+        } else {
+            original = fmt::format("{}", store.getFloat(key, 0.0f));
+        }
+        if (intact) {
+            *intact = false;
+        }
+        if (auto kept = keepAside(key, original)) {
+            dw::log::error("saved value '{}' holds the number {}, not a list of stacks; starting with no stacks, the "
+                           "number is kept in {}",
+                           key, original, kept->string());
+        } else {
+            dw::log::error("saved value '{}' holds the number {}, not a list of stacks; starting with no stacks", key,
+                           original);
+        }
+        return {};
+    }
+    return read(key, text, database, intact);
+}
+
 std::optional<std::filesystem::path> SavedStacks::keepAside(std::string_view key, std::string_view text) {
     const std::filesystem::path& dataFolder = DataStorage::persistentDataFolder();
     if (dataFolder.empty()) {
@@ -123,7 +230,10 @@ std::optional<std::filesystem::path> SavedStacks::keepAside(std::string_view key
     }
     const std::filesystem::path folder = dataFolder / "recovered";
     std::error_code error;
-    std::filesystem::create_directories(folder, error);
+    const bool madeFolder = std::filesystem::create_directories(folder, error);
+    if (!error && madeFolder) {
+        syncFolder(dataFolder);
+    }
     if (error) {
         dw::log::error("cannot make the recovery folder {}: {}", folder.string(), error.message());
         return std::nullopt;
@@ -133,11 +243,31 @@ std::optional<std::filesystem::path> SavedStacks::keepAside(std::string_view key
     for (int n = 2; std::filesystem::exists(file, error); ++n) {
         file = folder / (stem + "-" + std::to_string(n) + ".json");
     }
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    out.close();
-    if (!out) {
-        dw::log::error("cannot write the recovery file {}", file.string());
+    // The copy may be the only one left of the value once the store's is replaced, so it reaches
+    // the disk, its name included, before this returns.
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        dw::log::error("cannot write the recovery file {}: {}", file.string(), std::strerror(errno));
+        return std::nullopt;
+    }
+    std::size_t done = 0;
+    bool ok = true;
+    while (ok && done < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        ok = n > 0;
+        done += ok ? static_cast<std::size_t>(n) : 0;
+    }
+    ok = ok && ::fsync(fd) == 0;
+    const int writeError = errno;
+    ::close(fd);
+    if (!ok) {
+        dw::log::error("cannot write the recovery file {}: {}", file.string(), std::strerror(writeError));
+        return std::nullopt;
+    }
+    if (!syncFolder(folder)) {
         return std::nullopt;
     }
     return file;

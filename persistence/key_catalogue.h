@@ -83,14 +83,18 @@ inline constexpr SlotKeyInfo kSlotKeys[] = {
     {"MetalHelp",       KeyType::Presence, Absent{},            CopyAs::String, kReset,  KeyScope::Slot},
     {"StoneHelp",       KeyType::Presence, Absent{},            CopyAs::String, kReset,  KeyScope::Slot},
     {"WoodHelp",        KeyType::Presence, Absent{},            CopyAs::String, kReset,  KeyScope::Slot},
-    // Readers test presence first; flushed after each write.
+    // Readers test presence first; written at the frame end whenever their stacks changed.
     {"DataInventory",   KeyType::String,   "",                  CopyAs::String, kReset,  KeyScope::Slot},
     {"DataStorage",     KeyType::String,   "",                  CopyAs::String, kReset,  KeyScope::Slot},
+    // What the equipment panel wears, in the same form.
+    {"DataEquipment",   KeyType::String,   "",                  CopyAs::String, kReset,  KeyScope::Slot},
     {"Tutorial1",       KeyType::Presence, Absent{},            CopyAs::String, kKept,   KeyScope::Slot},
     {"Tutorial2",       KeyType::Presence, Absent{},            CopyAs::String, kKept,   KeyScope::Slot},
     {"TutorialScene",   KeyType::String,   "Yes",               CopyAs::String, kKept,   KeyScope::Slot},
     {"BagPack",         KeyType::Int,      1,                   CopyAs::Int,    kReset,  KeyScope::Slot},
-    {"MeatTimer",       KeyType::Float,    Absent{},            CopyAs::Float,  kKept,   KeyScope::Slot},
+    // Reset with the slot like the tanning rack's: a cooking job left running would otherwise
+    // hand the next game in the slot a free cooked meat.
+    {"MeatTimer",       KeyType::Float,    Absent{},            CopyAs::Float,  kReset,  KeyScope::Slot},
     {"LeatherTimer",    KeyType::Float,    Absent{},            CopyAs::Float,  kReset,  KeyScope::Slot},
     // Slot markers: "Solt" + n once slot n was started or saved into, "Time" + n when.
     {"Solt",            KeyType::Int,      0,                   CopyAs::No,     kReset,  KeyScope::Marker},
@@ -120,7 +124,7 @@ inline constexpr std::string_view kCopyOrder[] = {
     "Tanningrack", "Clothes1", "Clothes", "Boat", "Health", "Hunger", "Thirst", "AppleHelp",
     "CoconutHelp", "FiberHelp", "MetalHelp", "StoneHelp", "WoodHelp", "DataInventory",
     "DataStorage", "Tutorial1", "Tutorial2", "TutorialScene", "BagPack", "LeatherTimer",
-    "MeatTimer",
+    "MeatTimer", "DataEquipment",
 };
 
 // The order in which a slot reset deletes the keys, each + the number of the slot being reset.
@@ -129,7 +133,7 @@ inline constexpr std::string_view kResetOrder[] = {
     "AxeCount", "AxeHave", "PickAxeHave", "PickAxeCount", "BowHave", "BowCount", "KnifeHave",
     "KnifeCount", "AllCounter", "DataInventory", "DataStorage", "Thirst", "Health", "Hunger",
     "AppleHelp", "CoconutHelp", "FiberHelp", "MetalHelp", "StoneHelp", "WoodHelp", "LastMission",
-    "BagPack", "LeatherTimer", "Solt",
+    "BagPack", "LeatherTimer", "MeatTimer", "DataEquipment", "Solt",
 };
 // clang-format on
 

@@ -44,6 +44,8 @@ void copyFloatValue(std::string_view base, std::int32_t slot) {
 }
 
 void copyActiveSlotInto(std::int32_t slot) {
+    // What the frame changed so far and would write at its end (the inventory) is copied too.
+    dw::runFrameWriters();
     for (const CopyStep& step : copySteps()) {
         switch (step.type) {
         case CopyAs::Int:

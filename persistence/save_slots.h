@@ -16,15 +16,16 @@ void copyIntValue(std::string_view base, std::int32_t slot);
 void copyStringValue(std::string_view base, std::int32_t slot);
 void copyFloatValue(std::string_view base, std::int32_t slot);
 
-// Every progress key of the active slot into slot, in the catalogue's copy order. Never deletes
-// anything, and leaves the active slot as it is.
+// Every progress key of the active slot into slot, in the catalogue's copy order, as the frame
+// stands (the store's frame writers run first). Never deletes anything, and leaves the active
+// slot as it is.
 void copyActiveSlotInto(std::int32_t slot);
 
 // Marks slot as used now: "Solt" + slot = 1 and "Time" + slot = the local date and time.
 void stampSlot(std::int32_t slot);
 
 // Deletes the progress keys of slot that a reset erases, and its "Solt" marker. The tutorial
-// keys, "MeatTimer" and "Time" + slot stay.
+// keys and "Time" + slot stay.
 void resetSlot(std::int32_t slot);
 
 // "Solt" + slot is 1.

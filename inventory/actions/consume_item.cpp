@@ -7,6 +7,7 @@
 #include "inventory/drag/item_objects.h"
 #include "inventory/inventory.h"
 #include "inventory/item_on_object.h"
+#include "inventory/panel_children.h"
 #include "inventory/panel_markers.h"
 #include "inventory/player/player_inventory.h"
 #include "platform/engine/log.h"
@@ -14,7 +15,6 @@
 #include "platform/engine/world.h"
 
 namespace {
-constexpr std::size_t kResultSlotChild = 3;
 
 void rebuild(dw::SceneObject* panel) {
     if (Inventory* grid = inventory::gridOf(panel)) {
@@ -32,7 +32,9 @@ void ConsumeItem::onStart() {
         }
     }
     if (!mainInventory) {
-        mainInventory = inventory::findPanelWithTag(world(), "MainInventory");
+        if (Inventory* bag = inventory::playerBag(world())) {
+            mainInventory = &bag->object();
+        }
     }
 }
 
@@ -72,7 +74,7 @@ void ConsumeItem::onPointerPress(const dw::PointerEvent& data) {
         collectResult();
         return;
     }
-    use(false);
+    use();
 }
 
 void ConsumeItem::consumeIt() {
@@ -91,17 +93,17 @@ void ConsumeItem::consumeIt() {
     if (EquipmentSystem* equipment = eS.get()) {
         itemTypeOfSlot = equipment->itemTypeOfSlots;
     }
-    use(true);
+    use();
 }
 
-void ConsumeItem::use(bool raiseAfterMove) {
-    if (equipIntoEmptySlot(raiseAfterMove) || equipOverOccupiedSlot()) {
+void ConsumeItem::use() {
+    if (equipIntoEmptySlot() || equipOverOccupiedSlot()) {
         return;
     }
     consumeOne();
 }
 
-bool ConsumeItem::equipIntoEmptySlot(bool raiseAfterMove) {
+bool ConsumeItem::equipIntoEmptySlot() {
     EquipmentSystem* equipment = eS.get();
     Inventory* equipmentGrid = equipment ? inventory::gridOf(&equipment->object()) : nullptr;
     if (!equipmentGrid) {
@@ -114,21 +116,14 @@ bool ConsumeItem::equipIntoEmptySlot(bool raiseAfterMove) {
         if (itemTypeOfSlot[i] != item->itemType || slots[i]->childCount() != 0) {
             continue;
         }
+        // The piece is moved, and its hotbar mirror gone, before anyone hears of it: a backpack
+        // resizes the bag when put on, and must not be among the stacks that resize drops.
         dw::SceneObject* itemPanel = inventory::panelOfItem(object());
-        if (!raiseAfterMove) {
-            Inventory::ItemEquip.raise(item);
-        }
+        dropMirror();
         inventory::putInSlot(object(), *slots[i]);
         rebuild(&equipment->object());
         rebuild(itemPanel);
-        if (raiseAfterMove) {
-            Inventory::ItemEquip.raise(item);
-        }
-        if (dw::SceneObject* mirror = duplication.get()) {
-            dw::SceneObject* mirrorPanel = inventory::panelOfItem(*mirror);
-            inventory::removeItemObject(*mirror);
-            rebuild(mirrorPanel);
-        }
+        Inventory::ItemEquip.raise(item);
         return true;
     }
     return false;
@@ -149,6 +144,19 @@ bool ConsumeItem::equipOverOccupiedSlot() {
         }
         dw::SceneObject* oldObject = slots[i]->child(0);
         const std::shared_ptr<Item> oldItem = inventory::stackOf(oldObject);
+        // The two trade places first, and the events follow in their order: a backpack put on
+        // resizes the bag, which must find the pieces where they now are.
+        dw::SceneObject* mySlot = object().parent();
+        dw::SceneObject* itemPanel = inventory::panelOfItem(object());
+        // The piece put on leaves its mirror first: that makes room for the one taken off.
+        dropMirror();
+        if (mySlot) {
+            inventory::putInSlot(*oldObject, *mySlot);
+        }
+        if (itemPanel && itemPanel->getComponent<Hotbar>()) {
+            inventory::createDuplication(*oldObject);
+        }
+        inventory::putInSlot(object(), *slots[i]);
         if (item->itemType == ItemType::Kit_Weapon) {
             Inventory::UnEquipItem.raise(oldItem);
             Inventory::ItemEquip.raise(item);
@@ -159,25 +167,21 @@ bool ConsumeItem::equipOverOccupiedSlot() {
                 Inventory::UnEquipItem.raise(oldItem);
             }
         }
-        dw::SceneObject* mySlot = object().parent();
-        dw::SceneObject* itemPanel = inventory::panelOfItem(object());
-        if (mySlot) {
-            inventory::putInSlot(*oldObject, *mySlot);
-        }
-        if (itemPanel && itemPanel->getComponent<Hotbar>()) {
-            inventory::createDuplication(*oldObject);
-        }
-        inventory::putInSlot(object(), *slots[i]);
-        if (dw::SceneObject* mirror = duplication.get()) {
-            dw::SceneObject* mirrorPanel = inventory::panelOfItem(*mirror);
-            inventory::removeItemObject(*mirror);
-            rebuild(mirrorPanel);
-        }
         rebuild(&equipment->object());
         rebuild(itemPanel);
         return true;
     }
     return false;
+}
+
+void ConsumeItem::dropMirror() {
+    dw::SceneObject* mirror = duplication.get();
+    inventory::unlinkMirror(object());
+    if (mirror) {
+        dw::SceneObject* mirrorPanel = inventory::panelOfItem(*mirror);
+        inventory::removeItemObject(*mirror);
+        rebuild(mirrorPanel);
+    }
 }
 
 void ConsumeItem::consumeOne() {
@@ -236,8 +240,8 @@ void ConsumeItem::collectResult() {
     bag->stackableSettings();
     craft->deleteItems(item);
     dw::SceneObject& craftPanel = craft->object();
-    if (craftPanel.childCount() > kResultSlotChild) {
-        if (auto* selector = craftPanel.child(kResultSlotChild)->getComponent<CraftResultSlot>()) {
+    if (craftPanel.childCount() > inventory::kResultSlotChild) {
+        if (auto* selector = craftPanel.child(inventory::kResultSlotChild)->getComponent<CraftResultSlot>()) {
             selector->temp = 0;
         }
     }

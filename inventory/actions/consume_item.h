@@ -24,6 +24,7 @@ public:
     // The mirror of this item object (hotbar and bag), or none.
     dw::Ref<dw::SceneObject> duplication;
 
+
     static inline dw::Ref<Tooltip> tooltip;
     static inline dw::Ref<EquipmentSystem> eS;
     static inline dw::Ref<dw::SceneObject> mainInventory;
@@ -39,12 +40,14 @@ protected:
     void onStart() override;
 
 private:
-    // Equip into an empty or an occupied slot of the category, else consume. raiseAfterMove:
-    // the key path moves the item into an empty slot before announcing it.
-    void use(bool raiseAfterMove);
-    bool equipIntoEmptySlot(bool raiseAfterMove);
+    // Equip into an empty or an occupied slot of the category, else consume. The pieces move
+    // before the equip events are raised, on every path.
+    void use();
+    bool equipIntoEmptySlot();
     bool equipOverOccupiedSlot();
     void consumeOne();
+    // The mirror of an item that leaves the hotbar for the equipment goes, unlinked.
+    void dropMirror();
     void collectResult();
     void takeStack();
     static void hideTooltip();

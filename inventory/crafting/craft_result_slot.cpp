@@ -5,13 +5,10 @@
 #include "inventory/drag/item_objects.h"
 #include "inventory/inventory.h"
 #include "inventory/item_on_object.h"
+#include "inventory/panel_children.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/world.h"
 #include "platform/ui/text.h"
-
-namespace {
-constexpr std::size_t kCountChild = 1;
-} // namespace
 
 void CraftResultSlot::onStart() {
     dw::SceneObject* panel = object().parent();
@@ -28,9 +25,9 @@ void CraftResultSlot::onStart() {
         drag->setEnabled(false);
     }
     shown.setActive(false);
-    if (Inventory* bag = inventory::gridOf(inventory::findPanelWithTag(world(), "MainInventory"));
-        bag && shown.childCount() > kCountChild) {
-        shown.child(kCountChild)->setLocalPosition(
+    if (Inventory* bag = inventory::playerBag(world());
+        bag && shown.childCount() > inventory::kCountChild) {
+        shown.child(inventory::kCountChild)->setLocalPosition(
             glm::vec3(static_cast<float>(bag->positionNumberX), static_cast<float>(bag->positionNumberY), 0.0f));
     }
     m_resultObject = &shown;
@@ -52,8 +49,8 @@ void CraftResultSlot::onUpdate() {
         holder->item = possible[static_cast<std::size_t>(temp)];
         holder->showStack();
     }
-    if (shown->childCount() > kCountChild) {
-        if (auto* count = shown->child(kCountChild)->getComponent<dw::Text>()) {
+    if (shown->childCount() > inventory::kCountChild) {
+        if (auto* count = shown->child(inventory::kCountChild)->getComponent<dw::Text>()) {
             count->setEnabled(holder && holder->item && holder->item->maxStack > 1);
         }
     }

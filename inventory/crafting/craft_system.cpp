@@ -104,13 +104,26 @@ void CraftSystem::backToInventory() {
     dw::SceneObject* player = inventory::findPlayer(world());
     for (std::size_t i = 0; i < itemInCraftSystem.size(); ++i) {
         const std::shared_ptr<Item> stack = itemInCraftSystem[i];
-        const Inventory::AddOutcome outcome =
-            bag ? bag->addWithMerge(stack->itemID, stack->itemValue) : Inventory::AddOutcome::Full;
-        if (outcome != Inventory::AddOutcome::Merged && outcome != Inventory::AddOutcome::Placed) {
-            // No room in the bag: the stack goes to the ground rather than vanishing.
-            inventory::placeWorldPickup(world(), stack, player ? player->position() : glm::vec3(0.0f));
+        dw::SceneObject* itemObject = itemInCraftSystemObject[i].get();
+        // Each stack comes back as it was, in a slot of its own; only a full bag merges it
+        // into a stack with room, and what even that cannot take goes to the player's feet.
+        bool back = false;
+        if (bag && stack->itemValue <= stack->maxStack) {
+            if (dw::SceneObject* placed = bag->addItemToInventory(stack->itemID, stack->itemValue)) {
+                const std::shared_ptr<Item> copy = inventory::stackOf(placed);
+                back = copy && copy->itemValue == stack->itemValue;
+                if (!back) {
+                    inventory::removeItemObject(*placed);
+                }
+            }
         }
-        if (dw::SceneObject* itemObject = itemInCraftSystemObject[i].get()) {
+        if (!back && bag) {
+            back = bag->checkIfItemAllreadyExist(stack->itemID, stack->itemValue);
+        }
+        if (!back) {
+            back = inventory::placeOnGround(stack, player ? player->position() : glm::vec3(0.0f)) != nullptr;
+        }
+        if (back && itemObject) {
             inventory::removeItemObject(*itemObject);
         }
     }
@@ -118,5 +131,9 @@ void CraftSystem::backToInventory() {
     itemInCraftSystemObject.clear();
     if (Inventory* grid = object().getComponent<Inventory>()) {
         grid->updateItemList();
+    }
+    if (bag) {
+        bag->updateItemList();
+        bag->stackableSettings();
     }
 }

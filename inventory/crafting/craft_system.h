@@ -37,8 +37,9 @@ public:
     void ListWithItem();
     // Consumes the ingredients of every blueprint whose final item is this very record.
     void deleteItems(const std::shared_ptr<Item>& item);
-    // Returns the grid's stacks to the player's bag: merged into a stack with room, else a new
-    // stack; what the bag cannot take goes to the ground at the player's feet.
+    // Returns the grid's stacks to the player's bag, each in a slot of its own; with the bag full
+    // a stack merges into one with room, and what the bag cannot take at all goes to the ground
+    // at the player's feet (or, with no ground to put it on, stays in the grid).
     void backToInventory();
 
 protected:

@@ -2,12 +2,12 @@
 
 #include "inventory/crafting/craft_result_slot.h"
 #include "inventory/crafting/craft_system.h"
+#include "inventory/panel_children.h"
 #include "platform/engine/scene_object.h"
 
 #include <cstdint>
 
 namespace {
-constexpr std::size_t kResultSlotChild = 3;
 
 void findParts(const dw::SceneObject& arrow, dw::Ref<CraftSystem>& craft, dw::Ref<CraftResultSlot>& result) {
     dw::SceneObject* panel = arrow.parent();
@@ -17,8 +17,8 @@ void findParts(const dw::SceneObject& arrow, dw::Ref<CraftSystem>& craft, dw::Re
     if (!craft) {
         craft = panel->getComponent<CraftSystem>();
     }
-    if (!result && panel->childCount() > kResultSlotChild) {
-        result = panel->child(kResultSlotChild)->getComponent<CraftResultSlot>();
+    if (!result && panel->childCount() > inventory::kResultSlotChild) {
+        result = panel->child(inventory::kResultSlotChild)->getComponent<CraftResultSlot>();
     }
 }
 } // namespace

@@ -1,29 +1,34 @@
-// Press and drag of an item object, the throw into the world, and the saves of the drop rules.
+// Press and drag of an item object, and the throw into the world.
 #include "inventory/drag/drag_item.h"
 
-#include "gameplay/game_controller.h"
 #include "inventory/crafting/craft_result_slot.h"
 #include "inventory/drag/duplication.h"
 #include "inventory/drag/item_objects.h"
 #include "inventory/inventory.h"
+#include "inventory/inventory_host.h"
 #include "inventory/item_type.h"
+#include "inventory/panel_children.h"
 #include "inventory/panel_markers.h"
-#include "inventory/saved_stacks.h"
 #include "persistence/slot_keys.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/world.h"
-#include "platform/prefs/preference_store.h"
 #include "platform/ui/hit_test_group.h"
 #include "platform/ui/layout_rect.h"
 
 namespace {
-constexpr std::size_t kConsumeButtonChild = 3;
-constexpr std::size_t kDeleteButtonChild = 4;
 // A thrown stack lands this far along the negative depth axis from the player.
 constexpr float kThrowDistance = 2.0f;
 } // namespace
 
 void DragItem::onStart() { findParts(); }
+
+const DragItem* DragItem::inFlight() {
+    const DragItem* dragging = s_inFlight.get();
+    if (!dragging || !dragging->draggedItemBox || dragging->object().parent() != dragging->draggedItemBox.get()) {
+        return nullptr;
+    }
+    return dragging;
+}
 
 void DragItem::findParts() {
     if (!rectTransform) {
@@ -40,34 +45,7 @@ void DragItem::findParts() {
         }
     }
     if (!inventory) {
-        GameController* controller = GameController::_instance.get();
-        dw::SceneObject* bag = controller ? controller->InventoryPannel.get() : nullptr;
-        inventory = inventory::gridOf(bag ? bag : inventory::findPanelWithTag(world(), "MainInventory"));
-    }
-}
-
-void DragItem::loadSaveLists() {
-    if (!inventStroage) {
-        inventStroage = world().resources().load<ItemDataBaseList>("InventoryStorage");
-    }
-    if (!PlayerStroage) {
-        PlayerStroage = world().resources().load<ItemDataBaseList>("PlayerStorage");
-    }
-}
-
-void DragItem::SaveInventoryData() {
-    loadSaveLists();
-    if (inventStroage) {
-        persistence::SlotKeys::setString("DataInventory", SavedStacks::write(inventStroage->itemList));
-        dw::prefs().flush();
-    }
-}
-
-void DragItem::SaveStorageData() {
-    loadSaveLists();
-    if (PlayerStroage) {
-        persistence::SlotKeys::setString("DataStorage", SavedStacks::write(PlayerStroage->itemList));
-        dw::prefs().flush();
+        inventory = inventory::playerBag(world());
     }
 }
 
@@ -77,31 +55,28 @@ void DragItem::hideItemButtons(Inventory* panel) const {
     if (!panel) {
         return;
     }
-    inventory::setChildShown(&panel->object(), kConsumeButtonChild, false);
-    inventory::setChildShown(&panel->object(), kDeleteButtonChild, false);
+    inventory::setChildShown(&panel->object(), inventory::kConsumeButtonChild, false);
+    inventory::setChildShown(&panel->object(), inventory::kDeleteButtonChild, false);
 }
 
 void DragItem::onPointerPress(const dw::PointerEvent& data) {
     findParts();
     Inventory* main = inventory.get();
-    const bool inMainInventory = main && main->object().compareTag("MainInventory");
-    if (inMainInventory) {
+    const bool mainIsBag = main && main->object().compareTag("MainInventory");
+    if (mainIsBag) {
         hideItemButtons(main);
     }
     inventory::playButtonSound();
     temp = inventory::stackOf(&object());
-    if (inMainInventory && temp) {
+    // The bag's consume and delete buttons act on the bag's stacks: a stack pressed in the
+    // storage box or the crafting grid does not bring them up.
+    if (mainIsBag && temp && inventory::panelOfItem(object()) == &main->object()) {
         const bool consumable = itemTypeName(temp->itemType) == "Consumable";
-        inventory::setChildShown(&main->object(), kConsumeButtonChild, consumable);
-        inventory::setChildShown(&main->object(), kDeleteButtonChild, true);
+        inventory::setChildShown(&main->object(), inventory::kConsumeButtonChild, consumable);
+        inventory::setChildShown(&main->object(), inventory::kDeleteButtonChild, true);
         if (!persistence::SlotKeys::has("Tutorial2")) {
-            if (GameController* controller = GameController::_instance.get()) {
-                if (dw::SceneObject* arrow = controller->InvArrowTutorial.get()) {
-                    arrow->setActive(false);
-                }
-                if (dw::SceneObject* arrow = controller->ConArrowTutorial.get()) {
-                    arrow->setActive(true);
-                }
+            if (inventory::InventoryHost* host = inventory::host()) {
+                host->showTutorialArrows(false, true);
             }
         }
     }
@@ -121,6 +96,7 @@ void DragItem::onDrag(const dw::PointerEvent& data) {
     if (data.isPrimary() && !isResult) {
         if (dw::SceneObject* layer = draggedItemBox.get()) {
             object().setParent(layer);
+            s_inFlight = this;
             if (dw::HitTestGroup* group = canvasGroup.get()) {
                 group->setBlocksHits(false);
             }
@@ -136,13 +112,15 @@ void DragItem::onDrag(const dw::PointerEvent& data) {
 }
 
 void DragItem::dropIntoWorld(const std::shared_ptr<Item>& dragged, dw::SceneObject* oldPanel) {
-    if (dragged) {
-        glm::vec3 at(0.0f);
-        if (dw::SceneObject* player = inventory::findPlayer(world())) {
-            at = player->position();
-        }
-        at.z -= kThrowDistance;
-        inventory::placeWorldPickup(world(), dragged, at);
+    glm::vec3 at(0.0f);
+    if (dw::SceneObject* player = inventory::findPlayer(world())) {
+        at = player->position();
+    }
+    at.z -= kThrowDistance;
+    // Nothing on the ground to show for it: the stack stays in its slot.
+    if (!dragged || !inventory::placeOnGround(dragged, at)) {
+        returnToOldSlot();
+        return;
     }
     if (Inventory* main = inventory.get()) {
         main->updateItemList();
@@ -157,12 +135,37 @@ void DragItem::dropIntoWorld(const std::shared_ptr<Item>& dragged, dw::SceneObje
 }
 
 void DragItem::returnToOldSlot() {
-    if (dw::SceneObject* slot = oldSlot.get()) {
-        inventory::putInSlot(object(), *slot);
+    dw::SceneObject* slot = oldSlot.get();
+    if (!slot) {
+        return;
     }
+    // A slot takes one item object: should the old one have been filled meanwhile, the item goes
+    // to another free slot of its panel, or to the ground, never on top of the other.
+    const bool taken = slot->childCount() > 0 && slot->child(0) != &object();
+    if (taken) {
+        Inventory* panel = inventory::gridOf(inventory::panelOfSlot(slot));
+        dw::SceneObject* other = nullptr;
+        for (dw::SceneObject* candidate : panel ? panel->slots() : std::vector<dw::SceneObject*>{}) {
+            if (candidate->childCount() == 0) {
+                other = candidate;
+                break;
+            }
+        }
+        if (other) {
+            slot = other;
+        } else if (dw::SceneObject* player = inventory::findPlayer(world());
+                   player && inventory::placeOnGround(inventory::stackOf(&object()), player->position())) {
+            inventory::removeItemObject(object());
+            return;
+        }
+    }
+    inventory::putInSlot(object(), *slot);
 }
 
 void DragItem::finish() {
+    if (s_inFlight.get() == this) {
+        s_inFlight.reset();
+    }
     // A drop that matched no rule must not leave the item in the dragging layer, where no grid
     // sees it and the next save would lose it.
     if (!object().isDestroyPending() && draggedItemBox && object().parent() == draggedItemBox.get()) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "inventory/item.h"
-#include "inventory/item_database_list.h"
 #include "platform/engine/component.h"
 #include "platform/engine/event.h"
 #include "platform/engine/ref.h"
@@ -19,8 +18,9 @@ class Inventory;
 
 // The drag, drop and press handler of every item object. A press selects the item for the item
 // buttons; on release it decides what the drop means: a merge, an overflow split, a swap, an
-// equip or unequip, a move between the bag and the storage box (saved at once), a mirror into
-// the hotbar, or a throw into the world.
+// equip or unequip, a move between the bag and the storage box, a mirror into the hotbar, or a
+// throw into the world. The stack rules of a drop onto another item are stack_rules.h's; what
+// changed is saved at the frame end (saved_values.h).
 class DragItem : public dw::Component,
                  public dw::PointerPressHandler,
                  public dw::DragHandler,
@@ -38,8 +38,6 @@ public:
     // The panel this handler reports to: the main inventory, or the receiving panel of the last
     // move between the bag and the storage box.
     dw::Ref<Inventory> inventory;
-    std::shared_ptr<ItemDataBaseList> inventStroage;
-    std::shared_ptr<ItemDataBaseList> PlayerStroage;
 
     // The stack last pressed in any panel.
     static inline std::shared_ptr<Item> temp;
@@ -55,22 +53,25 @@ public:
 
     // See inventory::createDuplication.
     dw::SceneObject* createDuplication(dw::SceneObject& item);
-    void SaveInventoryData();
-    void SaveStorageData();
+
+    // The handler whose item is being dragged now (it is in the dragging layer), or nullptr.
+    static const DragItem* inFlight();
 
 protected:
     void onStart() override;
 
 private:
     struct Drop;
+    static inline dw::Ref<DragItem> s_inFlight;
     void findParts();
-    void loadSaveLists();
     void dropIntoWorld(const std::shared_ptr<Item>& dragged, dw::SceneObject* oldPanel);
     void dropOnPlainPanel(Drop& drop);
     void dropOnHotbar(Drop& drop);
     void dropOnEquipment(Drop& drop);
     void dropOnCraftSystem(Drop& drop);
     void moveBetweenBagAndStorage(Drop& drop);
+    // The stack rules applied to the two stacks; false when the drop is refused.
+    bool applyStackRules(Drop& drop);
     void finish();
     void returnToOldSlot();
     void hideItemButtons(Inventory* panel) const;

@@ -6,24 +6,34 @@
 #include "inventory/crafting/craft_system.h"
 #include "inventory/drag/duplication.h"
 #include "inventory/drag/item_objects.h"
+#include "inventory/drag/stack_rules.h"
 #include "inventory/inventory.h"
+#include "inventory/inventory_host.h"
 #include "inventory/item_on_object.h"
 #include "inventory/panel_markers.h"
+#include "inventory/storage/storage_inventory.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/world.h"
 #include "platform/ui/hit_test_group.h"
 
 namespace {
 
-constexpr const char* kBagPanelName = "Panel - Inventory(Clone)";
-constexpr const char* kStoragePanelName = "Panel - Storage";
-
-// How two stacks of a drop onto an item resolve.
-enum class StackRow { Merge, Overflow, OntoItself, FullAgainstPartial, DifferentItems, NoRow };
-
 bool isEquipment(const dw::SceneObject* panel) { return panel && panel->getComponent<EquipmentSystem>(); }
 
 bool tagged(const dw::SceneObject* object, std::string_view tag) { return object && object->compareTag(tag); }
+
+// Whether a panel is a storage box's (the box or a chest).
+bool isStoragePanel(const dw::SceneObject* panel) {
+    if (!panel) {
+        return false;
+    }
+    for (StorageInventory* box : panel->world().findComponents<StorageInventory>(true)) {
+        if (box->inventory.get() == panel) {
+            return true;
+        }
+    }
+    return false;
+}
 
 dw::SceneObject* mirrorOf(const dw::SceneObject* itemObject) {
     const auto* consume = itemObject ? itemObject->getComponent<ConsumeItem>() : nullptr;
@@ -36,30 +46,18 @@ void refreshCounts(const dw::SceneObject* panel) {
     }
 }
 
-void destroyMirrorOf(const dw::SceneObject* itemObject) {
-    if (dw::SceneObject* mirror = mirrorOf(itemObject)) {
+void destroyMirrorOf(dw::SceneObject* itemObject) {
+    if (!itemObject) {
+        return;
+    }
+    dw::SceneObject* mirror = mirrorOf(itemObject);
+    inventory::unlinkMirror(*itemObject);
+    if (mirror) {
         dw::SceneObject* panel = inventory::panelOfItem(*mirror);
         inventory::removeItemObject(*mirror);
         if (Inventory* grid = inventory::gridOf(panel)) {
             grid->updateItemList();
         }
-    }
-}
-
-// After a merge the target's mirror shows the new count, in its own panel's counts.
-void copyCountToMirror(const dw::SceneObject* targetItemObject, const std::shared_ptr<Item>& target) {
-    dw::SceneObject* mirror = mirrorOf(targetItemObject);
-    const std::shared_ptr<Item> mirrored = inventory::stackOf(mirror);
-    if (!mirrored) {
-        return;
-    }
-    mirrored->itemValue = target->itemValue;
-    if (auto* split = mirror->getComponent<SplitItem>(); split && split->inv) {
-        split->inv->stackableSettings();
-    }
-    if (Inventory* grid = inventory::gridOf(inventory::panelOfItem(*mirror))) {
-        grid->updateItemList();
-        grid->stackableSettings();
     }
 }
 
@@ -75,23 +73,7 @@ struct DragItem::Drop {
     std::shared_ptr<Item> T;
     dw::SceneObject* targetPanel = nullptr;
     bool onItem = false;
-    bool sameName = false;
-    bool sameObject = false;
-    bool canStack = false;
-    bool fits = false;
-    std::int32_t sum = 0;
-    std::int32_t remainder = 0;
-
-    StackRow row() const {
-        if (canStack) {
-            if (sameObject) return StackRow::OntoItself;
-            if (fits) return StackRow::Merge;
-            return remainder >= 1 ? StackRow::Overflow : StackRow::NoRow;
-        }
-        if (sameName && !fits && remainder >= 1) return StackRow::FullAgainstPartial;
-        if (!sameName || (remainder == 0 && !fits)) return StackRow::DifferentItems;
-        return StackRow::NoRow;
-    }
+    inventory::StackDrop stacks;
 
     // The dragged object into the target item object's slot and that object into the old slot.
     void swap() const {
@@ -141,16 +123,10 @@ void DragItem::onDragEnd(const dw::PointerEvent& data) {
     drop.onItem = drop.targetItemObject && drop.targetItemObject->childCount() > 0 &&
                   drop.targetItemObject->child(0)->compareTag("ItemIcon");
     if (drop.D) {
-        const Item& d = *drop.D;
-        const Item& t = *drop.T;
-        drop.sameName = d.itemName == t.itemName;
-        drop.sameObject = drop.D == drop.T;
-        const bool bothBelow = drop.sameName && d.itemValue < d.maxStack && t.itemValue < t.maxStack;
         const Inventory* main = inventory.get();
-        drop.canStack = bothBelow && main && main->stackable;
-        drop.sum = d.itemValue + t.itemValue;
-        drop.fits = drop.sameName && drop.sum <= d.maxStack;
-        drop.remainder = d.maxStack > 0 ? drop.sum % d.maxStack : 0;
+        drop.stacks = inventory::resolveStackDrop({drop.D->itemName, drop.D->itemValue, drop.D->maxStack},
+                                                  {drop.T->itemName, drop.T->itemValue, drop.T->maxStack},
+                                                  drop.D == drop.T, main && main->stackable);
     }
 
     if (!drop.D) {
@@ -167,6 +143,29 @@ void DragItem::onDragEnd(const dw::PointerEvent& data) {
     refreshCounts(drop.targetPanel);
     refreshCounts(drop.oldPanel);
     finish();
+}
+
+bool DragItem::applyStackRules(Drop& drop) {
+    using inventory::StackRule;
+    switch (drop.stacks.rule) {
+    case StackRule::Merge:
+        drop.T->itemValue = drop.stacks.target;
+        inventory::removeItemObject(object());
+        return true;
+    case StackRule::Overflow:
+    case StackRule::FullAgainstPartial:
+        drop.D->itemValue = drop.stacks.dragged;
+        drop.T->itemValue = drop.stacks.target;
+        drop.swap();
+        return true;
+    case StackRule::OntoItself:
+    case StackRule::DifferentItems:
+        return true;
+    case StackRule::Refused:
+        returnToOldSlot();
+        return false;
+    }
+    return false;
 }
 
 void DragItem::dropOnPlainPanel(Drop& drop) {
@@ -188,39 +187,22 @@ void DragItem::dropOnPlainPanel(Drop& drop) {
         }
         return;
     }
-    switch (drop.row()) {
-    case StackRow::Merge:
-        drop.T->itemValue = drop.sum;
-        inventory::removeItemObject(object());
-        break;
-    case StackRow::Overflow:
-        drop.D->itemValue = drop.D->maxStack;
-        drop.T->itemValue = drop.remainder;
-        drop.swap();
-        break;
-    case StackRow::OntoItself:
-        break;
-    case StackRow::FullAgainstPartial:
-        drop.T->itemValue = drop.T->maxStack;
-        drop.D->itemValue = drop.remainder;
-        drop.swap();
-        break;
-    case StackRow::DifferentItems:
+    if (drop.stacks.rule == inventory::StackRule::DifferentItems) {
         if (isEquipment(drop.oldPanel)) {
             if (drop.T->itemType != drop.D->itemType) {
                 returnToOldSlot();
                 return;
             }
-            Inventory::UnEquipItem.raise(drop.D);
-            Inventory::ItemEquip.raise(drop.T);
+            // The two trade places before the events: a backpack put on resizes the bag, which
+            // must not find it still there.
             drop.swap();
             destroyMirrorOf(drop.targetItemObject);
+            Inventory::UnEquipItem.raise(drop.D);
+            Inventory::ItemEquip.raise(drop.T);
         } else {
             drop.swap();
         }
-        break;
-    case StackRow::NoRow:
-        returnToOldSlot();
+    } else if (!applyStackRules(drop)) {
         return;
     }
     if (draggedItemBox && draggedItemBox->childCount() > 0 && drop.targetItemObject->parent() == draggedItemBox.get()) {
@@ -236,38 +218,40 @@ void DragItem::dropOnPlainPanel(Drop& drop) {
 void DragItem::moveBetweenBagAndStorage(Drop& drop) {
     Inventory* receiving = inventory::gridOf(drop.targetPanel);
     Inventory* old = inventory::gridOf(drop.oldPanel);
-    if (!receiving || !old) {
+    if (!receiving || !old || receiving == old) {
         return;
     }
-    const std::string& to = drop.targetPanel->name();
-    const std::string& from = drop.oldPanel->name();
-    loadSaveLists();
-    if (!inventStroage || !PlayerStroage) {
+    const Inventory* bag = inventory::playerBag(world());
+    const bool toStorage = isStoragePanel(drop.targetPanel) && old == bag;
+    const bool fromStorage = receiving == bag && isStoragePanel(drop.oldPanel);
+    if (!toStorage && !fromStorage) {
         return;
     }
-    if (to == kStoragePanelName && from == kBagPanelName) {
-        hideItemButtons(inventory.get());
-        inventory = receiving;
-        old->refillSaveList(*inventStroage);
-        receiving->refillSaveList(*PlayerStroage);
-        inventory::hideSplitAndDrop();
-        SaveInventoryData();
-        SaveStorageData();
-    } else if (to == kBagPanelName && from == kStoragePanelName) {
-        receiving->refillSaveList(*inventStroage);
-        old->refillSaveList(*PlayerStroage);
-        SaveInventoryData();
-        SaveStorageData();
-        inventory = receiving;
+    // Both panels' values follow at the frame end, in one commit.
+    hideItemButtons(inventory.get());
+    inventory = receiving;
+    if (fromStorage) {
         hideItemButtons(receiving);
-        inventory::hideSplitAndDrop();
     }
+    inventory::hideSplitAndDrop();
 }
 
 void DragItem::dropOnHotbar(Drop& drop) {
+    const bool fromHotbar = drop.oldPanel && drop.oldPanel->getComponent<Hotbar>();
+    const Inventory* bag = inventory::playerBag(world());
+    const bool fromBag = bag && drop.oldPanel == &bag->object();
     if (!drop.onItem) {
         if (!tagged(drop.target, "Slot") && !tagged(drop.target, "ItemIcon")) {
             returnToOldSlot();
+            return;
+        }
+        // The hotbar only shows what the bag holds: with no room there for the mirror, a stack
+        // from elsewhere stays where it was.
+        if (!fromHotbar && !fromBag && bag && !bag->hasEmptySlot()) {
+            returnToOldSlot();
+            if (inventory::InventoryHost* host = inventory::host()) {
+                host->inventoryFull();
+            }
             return;
         }
         inventory::putInSlot(object(), *drop.target);
@@ -277,43 +261,39 @@ void DragItem::dropOnHotbar(Drop& drop) {
         inventory::createDuplication(object());
         return;
     }
-    if (drop.canStack) {
-        if (drop.fits && !drop.sameObject) {
-            drop.T->itemValue = drop.sum;
-            inventory::removeItemObject(object());
-            if (mirrorOf(drop.targetItemObject)) {
-                copyCountToMirror(drop.targetItemObject, drop.T);
-                refreshCounts(drop.targetPanel);
-            }
-        } else if (!drop.fits && drop.remainder >= 1) {
-            drop.D->itemValue = drop.D->maxStack;
-            drop.T->itemValue = drop.remainder;
-            drop.swap();
-            inventory::createDuplication(object());
-            if (dw::SceneObject* mirror = mirrorOf(drop.targetItemObject)) {
-                if (auto* holder = mirror->getComponent<ItemOnObject>()) {
-                    holder->item = drop.T;
-                }
-            }
-            if (auto* split = drop.targetItemObject->getComponent<SplitItem>(); split && split->inv) {
-                split->inv->stackableSettings();
-            }
+    using inventory::StackRule;
+    switch (drop.stacks.rule) {
+    case StackRule::Merge:
+        // The target's mirror carries the same record, so it shows the sum too.
+        applyStackRules(drop);
+        return;
+    case StackRule::Overflow:
+        applyStackRules(drop);
+        inventory::createDuplication(object());
+        if (auto* split = drop.targetItemObject->getComponent<SplitItem>(); split && split->inv) {
+            split->inv->stackableSettings();
         }
         return;
-    }
-    if (drop.sameName && !drop.fits && drop.remainder >= 1) {
-        drop.T->itemValue = drop.T->maxStack;
-        drop.D->itemValue = drop.remainder;
+    case StackRule::FullAgainstPartial:
+        drop.T->itemValue = drop.stacks.target;
+        drop.D->itemValue = drop.stacks.dragged;
         inventory::createDuplication(object());
         drop.swap();
         return;
+    case StackRule::OntoItself:
+    case StackRule::Refused:
+        returnToOldSlot();
+        return;
+    case StackRule::DifferentItems:
+        break;
     }
     if (isEquipment(drop.oldPanel)) {
         returnToOldSlot();
         return;
     }
     drop.swap();
-    if (tagged(drop.oldPanel, "MainInventory")) {
+    // The target left the hotbar with its stock, so its mirror in the bag goes.
+    if (!fromHotbar) {
         destroyMirrorOf(drop.targetItemObject);
     }
     inventory::createDuplication(object());
@@ -328,11 +308,15 @@ void DragItem::dropOnEquipment(Drop& drop) {
         }
     };
     if (drop.onItem) {
-        if (drop.sameObject || drop.T->itemType != drop.D->itemType) {
+        if (drop.D == drop.T || drop.T->itemType != drop.D->itemType) {
             giveBack();
             return;
         }
         drop.swap();
+        if (fromHotbar) {
+            // The piece put on left the hotbar: its mirror goes, and makes room for the one taken off.
+            destroyMirrorOf(drop.dragged);
+        }
         if (drop.targetPanel != drop.oldPanel) {
             if (drop.D->itemType == ItemType::Kit_Weapon) {
                 Inventory::UnEquipItem.raise(drop.T);
@@ -360,6 +344,9 @@ void DragItem::dropOnEquipment(Drop& drop) {
         return;
     }
     inventory::putInSlot(object(), *drop.target);
+    if (fromHotbar) {
+        destroyMirrorOf(drop.dragged);
+    }
     if (drop.oldPanel != drop.targetPanel) {
         Inventory::ItemEquip.raise(drop.D);
     }
@@ -378,42 +365,21 @@ void DragItem::dropOnCraftSystem(Drop& drop) {
         }
         return;
     }
-    switch (drop.row()) {
-    case StackRow::Merge:
-        drop.T->itemValue = drop.sum;
-        inventory::removeItemObject(object());
-        craft->ListWithItem();
-        copyCountToMirror(drop.targetItemObject, drop.T);
-        break;
-    case StackRow::Overflow:
-        drop.D->itemValue = drop.D->maxStack;
-        drop.T->itemValue = drop.remainder;
-        drop.swap();
-        craft->ListWithItem();
-        break;
-    case StackRow::OntoItself:
-        break;
-    case StackRow::FullAgainstPartial:
-        drop.T->itemValue = drop.T->maxStack;
-        drop.D->itemValue = drop.remainder;
-        drop.swap();
-        craft->ListWithItem();
-        break;
-    case StackRow::DifferentItems:
-        if (isEquipment(drop.oldPanel)) {
-            if (drop.T->itemType != drop.D->itemType) {
-                returnToOldSlot();
-                return;
-            }
-            drop.swap();
-            Inventory::ItemEquip.raise(drop.T);
-            Inventory::UnEquipItem.raise(drop.D);
-        } else {
-            drop.swap();
+    if (drop.stacks.rule != inventory::StackRule::DifferentItems) {
+        if (applyStackRules(drop) && drop.stacks.rule != inventory::StackRule::OntoItself) {
+            craft->ListWithItem();
         }
-        break;
-    case StackRow::NoRow:
-        returnToOldSlot();
-        break;
+        return;
+    }
+    if (isEquipment(drop.oldPanel)) {
+        if (drop.T->itemType != drop.D->itemType) {
+            returnToOldSlot();
+            return;
+        }
+        drop.swap();
+        Inventory::ItemEquip.raise(drop.T);
+        Inventory::UnEquipItem.raise(drop.D);
+    } else {
+        drop.swap();
     }
 }

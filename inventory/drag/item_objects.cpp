@@ -1,11 +1,10 @@
 #include "inventory/drag/item_objects.h"
 
-#include "gameplay/game_controller.h"
-#include "frontend/sound_manager.h"
-#include "gameplay/pick_up_item.h"
 #include "inventory/inventory.h"
+#include "inventory/inventory_host.h"
 #include "inventory/item_on_object.h"
 #include "inventory/player/player_inventory.h"
+#include "platform/engine/log.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/world.h"
 
@@ -37,8 +36,8 @@ dw::SceneObject* findPanelWithTag(const dw::World& world, std::string_view tag) 
 }
 
 dw::SceneObject* findPlayer(const dw::World& world) {
-    if (GameController* controller = GameController::_instance.get()) {
-        if (dw::SceneObject* player = controller->PlayerObj.get()) {
+    if (InventoryHost* host = inventory::host()) {
+        if (dw::SceneObject* player = host->playerObject()) {
             return player;
         }
     }
@@ -46,14 +45,14 @@ dw::SceneObject* findPlayer(const dw::World& world) {
 }
 
 Inventory* playerBag(const dw::World& world) {
+    if (InventoryHost* host = inventory::host()) {
+        if (Inventory* bag = gridOf(host->bagPanel())) {
+            return bag;
+        }
+    }
     if (dw::SceneObject* player = findPlayer(world)) {
         if (auto* owner = player->getComponent<PlayerInventory>(); owner && owner->mainInventory) {
             return owner->mainInventory.get();
-        }
-    }
-    if (GameController* controller = GameController::_instance.get()) {
-        if (Inventory* bag = controller->_inventory.get()) {
-            return bag;
         }
     }
     return gridOf(findPanelWithTag(world, "MainInventory"));
@@ -66,21 +65,14 @@ void setChildShown(const dw::SceneObject* object, std::size_t index, bool shown)
 }
 
 void hideSplitAndDrop() {
-    GameController* controller = GameController::_instance.get();
-    if (!controller) {
-        return;
-    }
-    if (dw::SceneObject* split = controller->SplitItem_Button.get()) {
-        split->setActive(false);
-    }
-    if (dw::SceneObject* drop = controller->DropItem_Button.get()) {
-        drop->setActive(false);
+    if (InventoryHost* host = inventory::host()) {
+        host->hideSplitAndDrop();
     }
 }
 
 void playButtonSound() {
-    if (SoundManager* sound = SoundManager::Instance.get()) {
-        sound->ButtonSound();
+    if (InventoryHost* host = inventory::host()) {
+        host->playButtonSound();
     }
 }
 
@@ -95,8 +87,14 @@ void removeItemObject(dw::SceneObject& itemObject) {
     itemObject.world().destroy(itemObject);
 }
 
-dw::SceneObject& placeWorldPickup(dw::World& world, std::shared_ptr<Item> stack, const glm::vec3& position) {
-    return PickUpItem::placeInWorld(world, std::move(stack), position).object();
+dw::SceneObject* placeOnGround(std::shared_ptr<Item> stack, const glm::vec3& position) {
+    InventoryHost* host = inventory::host();
+    if (!host || !stack) {
+        dw::log::error("no scene to put {} on the ground; it stays where it is",
+                       stack ? stack->itemName : std::string("a stack"));
+        return nullptr;
+    }
+    return host->placeOnGround(std::move(stack), position);
 }
 
 } // namespace inventory

@@ -29,18 +29,18 @@ std::shared_ptr<Item> stackOf(const dw::SceneObject* itemObject);
 
 // The panel tagged tag, shown or hidden, with an Inventory; nullptr when there is none.
 dw::SceneObject* findPanelWithTag(const dw::World& world, std::string_view tag);
-// The player: the controller's PlayerObj, else the object tagged "Player".
+// The player: the host's, else the object tagged "Player".
 dw::SceneObject* findPlayer(const dw::World& world);
-// The player's bag: the PlayerInventory's main inventory, else the controller's, else the panel
+// The bag in use: the host's, else the PlayerInventory's main inventory, else the first panel
 // tagged "MainInventory".
 Inventory* playerBag(const dw::World& world);
 
 // Shows or hides child index of object, where it has one.
 void setChildShown(const dw::SceneObject* object, std::size_t index, bool shown);
-// Hides the controller's split and drop buttons.
+// Hides the host's split and drop buttons.
 void hideSplitAndDrop();
 
-// The button sound, once the sound manager runs.
+// The host's button sound.
 void playButtonSound();
 
 // Puts an item object into slot at local position zero.
@@ -49,8 +49,9 @@ void putInSlot(dw::SceneObject& itemObject, dw::SceneObject& slot);
 // reads as empty at once (a destroyed object otherwise stays in its parent until then).
 void removeItemObject(dw::SceneObject& itemObject);
 
-// A stack on the ground: a new root object named after the item's model at position, carrying
-// a PickUpItem whose item is this very stack, count included.
-dw::SceneObject& placeWorldPickup(dw::World& world, std::shared_ptr<Item> stack, const glm::vec3& position);
+// A stack on the ground at position through the host (which makes every dropped stack in one
+// place): the world object carrying this very stack, or nullptr, with an error line, when there
+// is no host to make it; the caller then keeps the stack.
+dw::SceneObject* placeOnGround(std::shared_ptr<Item> stack, const glm::vec3& position);
 
 } // namespace inventory

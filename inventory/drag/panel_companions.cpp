@@ -1,9 +1,10 @@
 #include "inventory/drag/panel_companions.h"
 
-#include "gameplay/game_controller.h"
 #include "inventory/actions/consume_item.h"
+#include "inventory/crafting/craft_system.h"
 #include "inventory/drag/item_objects.h"
 #include "inventory/inventory.h"
+#include "inventory/inventory_host.h"
 #include "inventory/storage/storage_inventory.h"
 #include "persistence/slot_keys.h"
 #include "platform/engine/scene_object.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/text.h"
 
 #include <string>
+#include <vector>
 
 void ItemOnObject1::onUpdate() {
     if (!item) {
@@ -75,28 +77,31 @@ void CloseInventory::onPointerPress(const dw::PointerEvent& data) {
     if (!data.isPrimary()) {
         return;
     }
+    // Which boxes are open is read before anything closes: the storage panel's own close button
+    // hides that panel first.
+    std::vector<StorageInventory*> openBoxes;
+    for (StorageInventory* box : world().findComponents<StorageInventory>(true)) {
+        if (box->inventory && box->inventory->activeInHierarchy()) {
+            openBoxes.push_back(box);
+        }
+    }
     if (Inventory* panel = object().getComponentInParent<Inventory>()) {
+        // The crafting grid gives its stacks back as its own close does.
+        if (auto* craft = panel->object().getComponent<CraftSystem>()) {
+            craft->backToInventory();
+        }
         panel->closeInventory();
     }
     inventory::playButtonSound();
-    GameController* controller = GameController::_instance.get();
-    if (controller) {
+    if (inventory::InventoryHost* host = inventory::host()) {
         if (!persistence::SlotKeys::has("Tutorial2")) {
-            for (dw::SceneObject* arrow : {controller->InvArrowTutorial.get(), controller->ConArrowTutorial.get()}) {
-                if (arrow) {
-                    arrow->setActive(false);
-                }
-            }
+            host->showTutorialArrows(false, false);
         }
-        if (dw::SceneObject* buttons = controller->Buttons_ICIPannel.get()) {
-            buttons->setActive(false);
-        }
+        host->hideInventoryButtons();
     }
     inventory::hideSplitAndDrop();
-    for (StorageInventory* box : world().findComponents<StorageInventory>(true)) {
-        if (box->inventory && box->inventory->activeInHierarchy()) {
-            box->openstorage();
-        }
+    for (StorageInventory* box : openBoxes) {
+        box->openstorage();
     }
 }
 

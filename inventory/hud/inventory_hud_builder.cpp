@@ -1,6 +1,5 @@
 #include "inventory/hud/inventory_hud_builder.h"
 
-#include "gameplay/game_controller.h"
 #include "inventory/actions/consume_item.h"
 #include "inventory/actions/show_tooltip.h"
 #include "inventory/actions/split_item.h"
@@ -22,7 +21,6 @@
 #include "platform/ui/layout_rect.h"
 #include "platform/ui/text.h"
 
-#include <functional>
 #include <string>
 
 namespace inventory {
@@ -72,7 +70,7 @@ Inventory& panel(dw::World& world, dw::SceneObject& canvas, const PanelSettings&
     return grid;
 }
 
-dw::SceneObject& button(dw::World& world, dw::SceneObject& parent, const std::string& name, const std::string& label,
+dw::SceneObject& makeButton(dw::World& world, dw::SceneObject& parent, const std::string& name, const std::string& label,
                         glm::vec2 centre, glm::vec2 size) {
     dw::SceneObject& object = world.createObject(name, &parent);
     place(object, centre, size);
@@ -137,6 +135,16 @@ InventoryHud buildInventoryHud(dw::World& world, dw::SceneObject* canvas, const 
     place(*hud.consumeButton, {-50.0f, -185.0f}, {90.0f, 30.0f});
     place(*hud.deleteButton, {50.0f, -185.0f}, {90.0f, 30.0f});
 
+    if (settings.largeBag) {
+        // The same panel as the bag, close button and title bar included, twice as high.
+        PanelSettings large = bag;
+        large.name = "Panel - Inventory Large";
+        large.height = settings.bagHeight * 2;
+        hud.largeBag = &panel(world, root, large, {-470.0f, 80.0f}, {300.0f, 560.0f}, settings);
+        place(*hud.largeBag->object().child(3), {-50.0f, -300.0f}, {90.0f, 30.0f});
+        place(*hud.largeBag->object().child(4), {50.0f, -300.0f}, {90.0f, 30.0f});
+    }
+
     PanelSettings storage;
     storage.name = "Panel - Storage";
     storage.title = "Storage";
@@ -155,9 +163,9 @@ InventoryHud buildInventoryHud(dw::World& world, dw::SceneObject* canvas, const 
     resultSlot.addComponent<dw::Image>().setSprite("UI/Slot");
     resultSlot.addComponent<CraftResultSlot>();
     hud.resultSlot = &resultSlot;
-    hud.leftArrow = &button(world, hud.craft->object(), "LeftArrow", "<", {-70.0f, -110.0f}, {30.0f, 30.0f});
+    hud.leftArrow = &makeButton(world, hud.craft->object(), "LeftArrow", "<", {-70.0f, -110.0f}, {30.0f, 30.0f});
     hud.leftArrow->addComponent<LeftClick>();
-    hud.rightArrow = &button(world, hud.craft->object(), "RightArrow", ">", {70.0f, -110.0f}, {30.0f, 30.0f});
+    hud.rightArrow = &makeButton(world, hud.craft->object(), "RightArrow", ">", {70.0f, -110.0f}, {30.0f, 30.0f});
     hud.rightArrow->addComponent<RightClick>();
 
     PanelSettings equipment;
@@ -186,15 +194,15 @@ InventoryHud buildInventoryHud(dw::World& world, dw::SceneObject* canvas, const 
     place(*hud.buttonsPanel, {560.0f, -300.0f}, {120.0f, 60.0f});
     hud.buttonsPanel->addComponent<dw::Image>();
     hud.buttonsPanel->setActive(false);
-    hud.splitButton = &button(world, root, "SplitItem_Button", "Split", {-470.0f, -140.0f}, {90.0f, 30.0f});
+    hud.splitButton = &makeButton(world, root, "SplitItem_Button", "Split", {-470.0f, -140.0f}, {90.0f, 30.0f});
     hud.splitTotalText = &label(world, *hud.splitButton, "Split_totalText", "/0", {25.0f, 30.0f}, {40.0f, 30.0f});
     hud.splitAdditionText = &label(world, *hud.splitButton, "Split_additionText", "0", {-25.0f, 30.0f}, {40.0f, 30.0f});
-    hud.splitPlusButton = &button(world, *hud.splitButton, "Plus", "+", {70.0f, 0.0f}, {30.0f, 30.0f});
-    hud.splitMinButton = &button(world, *hud.splitButton, "Min", "-", {-70.0f, 0.0f}, {30.0f, 30.0f});
+    hud.splitPlusButton = &makeButton(world, *hud.splitButton, "Plus", "+", {70.0f, 0.0f}, {30.0f, 30.0f});
+    hud.splitMinButton = &makeButton(world, *hud.splitButton, "Min", "-", {-70.0f, 0.0f}, {30.0f, 30.0f});
     hud.splitButton->setActive(false);
-    hud.dropButton = &button(world, root, "DropItem_Button", "Drop", {-300.0f, -140.0f}, {90.0f, 30.0f});
+    hud.dropButton = &makeButton(world, root, "DropItem_Button", "Drop", {-300.0f, -140.0f}, {90.0f, 30.0f});
     hud.dropButton->setActive(false);
-    hud.storageButton = &button(world, root, "StorageButton", "Open", {560.0f, -240.0f}, {90.0f, 30.0f});
+    hud.storageButton = &makeButton(world, root, "StorageButton", "Open", {560.0f, -240.0f}, {90.0f, 30.0f});
     hud.storageButton->setActive(false);
 
     hud.tooltip = &tooltip(world, root);
@@ -208,44 +216,13 @@ InventoryHud buildInventoryHud(dw::World& world, dw::SceneObject* canvas, const 
     return hud;
 }
 
-void wireController(GameController& controller, const InventoryHud& hud, dw::SceneObject* player,
-                    dw::SceneObject* storageBox) {
-    controller.InventoryPannel = &hud.bag->object();
-    controller.Inventories = {&hud.bag->object()};
-    controller._inventory = hud.bag;
-    controller.Buttons_ICIPannel = hud.buttonsPanel;
-    controller.SplitItem_Button = hud.splitButton;
-    controller.DropItem_Button = hud.dropButton;
-    controller.Split_totalText = hud.splitTotalText;
-    controller.Split_additionText = hud.splitAdditionText;
-    controller.PlayerObj = player;
-    controller.StorageBox = storageBox;
-
-    // The item buttons act on the stack last pressed, through the controller.
-    const dw::Ref<GameController> target(&controller);
-    auto onClick = [&target](dw::SceneObject* object, std::function<void(GameController&)> action) {
-        auto* press = object ? object->getComponent<dw::Button>() : nullptr;
-        if (!press) {
-            return;
-        }
-        press->onClick.subscribe([target, action = std::move(action)] {
-            if (GameController* live = target.get()) {
-                action(*live);
-            }
-        });
-    };
-    onClick(hud.consumeButton, [](GameController& c) { c.HandleConsumeItems("Consume"); });
-    onClick(hud.deleteButton, [](GameController& c) { c.HandleConsumeItems("Delete"); });
-    onClick(hud.dropButton, [](GameController& c) { c.DropItemFromInventory(); });
-    onClick(hud.splitButton, [](GameController& c) { c.SplitItems("Split"); });
-    onClick(hud.splitPlusButton, [](GameController& c) { c.SplitItems("Plus"); });
-    onClick(hud.splitMinButton, [](GameController& c) { c.SplitItems("Min"); });
-}
-
 PlayerInventory& addPlayerInventory(dw::SceneObject& player, const InventoryHud& hud) {
     player.setTag("Player");
     auto& owner = player.addComponent<PlayerInventory>();
     owner.inventorys = {&hud.bag->object()};
+    if (hud.largeBag) {
+        owner.inventorys.emplace_back(&hud.largeBag->object());
+    }
     owner.characterSystem = &hud.equipment->object();
     owner.craftSystem = &hud.craft->object();
     return owner;

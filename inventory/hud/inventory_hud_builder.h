@@ -13,7 +13,6 @@ class Text;
 class World;
 } // namespace dw
 
-class GameController;
 class Inventory;
 class PlayerInventory;
 class StorageInventory;
@@ -26,6 +25,7 @@ class Tooltip;
 //
 //   Canvas
 //     "Panel - Inventory(Clone)"  the bag, tagged "MainInventory" (3 consume, 4 delete)
+//     "Panel - Inventory Large"   the large backpack's bag, when asked for; made like the bag
 //     "Panel - Storage"           the storage box panel
 //     "Panel - Crafting"          3 x 3 grid; 3 the result slot, 4 and 5 the arrows
 //     "Panel - Equipment"         2 x 4, one category per slot
@@ -43,11 +43,14 @@ struct HudSettings {
     // The bag's grid (normally 4 x 3, the size without a backpack).
     int bagWidth = 4;
     int bagHeight = 3;
+    // The second bag panel, of the larger backpack: as wide as the bag and twice as high.
+    bool largeBag = false;
 };
 
 struct InventoryHud {
     dw::SceneObject* canvas = nullptr;
     Inventory* bag = nullptr;
+    Inventory* largeBag = nullptr;  // when asked for
     Inventory* storage = nullptr;
     Inventory* craft = nullptr;
     Inventory* equipment = nullptr;
@@ -73,12 +76,8 @@ struct InventoryHud {
 // the hotbar hide themselves, when the enclosing construction scope closes.
 InventoryHud buildInventoryHud(dw::World& world, dw::SceneObject* canvas = nullptr, const HudSettings& settings = {});
 
-// Gives the controller the bag, the item buttons and the storage box, and binds the consume,
-// delete, drop and split buttons to its item operations.
-void wireController(GameController& controller, const InventoryHud& hud, dw::SceneObject* player,
-                    dw::SceneObject* storageBox);
-
-// The player's inventory owner, on the player object (tagged "Player" here).
+// The player's inventory owner, on the player object (tagged "Player" here), with the bag panels
+// level 1 first.
 PlayerInventory& addPlayerInventory(dw::SceneObject& player, const InventoryHud& hud);
 
 // A storage box on a world object: the storage panel, the storage button (whose click toggles

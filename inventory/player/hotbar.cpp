@@ -26,13 +26,9 @@ void Hotbar::onUpdate() {
         if (!stack || !use || stack->itemType == ItemType::Kit_Ammo) {
             continue;
         }
-        if (dw::SceneObject* mirror = use->duplication.get(); mirror && stack->maxStack == 1) {
-            dw::SceneObject* mirrorPanel = inventory::panelOfItem(*mirror);
-            inventory::removeItemObject(*mirror);
-            if (Inventory* mirrorGrid = inventory::gridOf(mirrorPanel)) {
-                mirrorGrid->updateItemList();
-            }
-        }
+        // The item and its mirror in the bag share one record: using the item uses the mirror
+        // too, and putting it on takes the mirror away, so the mirror is left alone here (taken
+        // away first, it left a piece that could be neither used nor put on in no bag at all).
         use->consumeIt();
     }
 }

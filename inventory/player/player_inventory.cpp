@@ -4,19 +4,17 @@
 #include "inventory/crafting/craft_system.h"
 #include "inventory/drag/item_objects.h"
 #include "inventory/inventory.h"
-#include "inventory/saved_stacks.h"
 #include "persistence/slot_keys.h"
 #include "platform/engine/log.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/world.h"
-#include "platform/prefs/preference_store.h"
 #include "platform/ui/input_state.h"
 
 #include <array>
 #include <string_view>
 
 namespace {
-constexpr float kSaveAfterConsume = 0.5f;
+constexpr float kRefreshAfterConsume = 0.5f;
 
 // The attribute names the statistics know, and the pair of values each one moves.
 struct Statistic {
@@ -139,7 +137,7 @@ void PlayerInventory::OnConsumeItem(const std::shared_ptr<Item>& item) {
             this->*statistic->current = raised > this->*statistic->maximum ? this->*statistic->maximum : raised;
         }
     }
-    scheduleCall("PlayerStorageUpdateList", kSaveAfterConsume, [this] { PlayerStorageUpdateList(); });
+    scheduleCall("PlayerStorageUpdateList", kRefreshAfterConsume, [this] { PlayerStorageUpdateList(); });
 }
 
 void PlayerInventory::OnBackpack(const std::shared_ptr<Item>& item) {
@@ -147,8 +145,8 @@ void PlayerInventory::OnBackpack(const std::shared_ptr<Item>& item) {
         return;
     }
     for (const ItemAttribute& attribute : *item->itemAttributes) {
-        if (Inventory* bag = mainInventory.get()) {
-            bag->sortItems();
+        if (Inventory* grid = bag()) {
+            grid->sortItems();
         }
         if (attribute.attributeName == "Slots") {
             changeInventorySize(attribute.attributeValue);
@@ -166,75 +164,67 @@ void PlayerInventory::EquipWeapon(const std::shared_ptr<Item>&) {}
 
 void PlayerInventory::UnEquipWeapon(const std::shared_ptr<Item>&) {}
 
-void PlayerInventory::dropOnGround(const std::shared_ptr<Item>& stack) {
-    glm::vec3 at = object().position();
-    inventory::placeWorldPickup(world(), stack, at);
+Inventory* PlayerInventory::bag() const {
+    // The event handlers may run before this component starts (the saved equipment is put on
+    // while the scene starts): the bag panel is known from creation on.
+    if (Inventory* grid = mainInventory.get()) {
+        return grid;
+    }
+    return inventory::gridOf(inventory.get());
+}
+
+bool PlayerInventory::dropOnGround(const std::shared_ptr<Item>& stack) {
+    return inventory::placeOnGround(stack, object().position()) != nullptr;
 }
 
 void PlayerInventory::dropTheRestItems(std::int32_t size) {
-    Inventory* bag = mainInventory.get();
-    if (!bag || size < 0) {
+    Inventory* grid = bag();
+    if (!grid || size < 0) {
         return;
     }
-    bag->updateItemList();
-    if (bag->ItemsInInventory.size() <= static_cast<std::size_t>(size)) {
+    grid->updateItemList();
+    if (grid->ItemsInInventory.size() <= static_cast<std::size_t>(size)) {
         return;
     }
     // A stack goes to the ground or stays in the bag, never both.
-    const std::vector<std::shared_ptr<Item>> rest(bag->ItemsInInventory.begin() + size, bag->ItemsInInventory.end());
+    const std::vector<std::shared_ptr<Item>> rest(grid->ItemsInInventory.begin() + size, grid->ItemsInInventory.end());
     for (const auto& stack : rest) {
-        dropOnGround(stack);
-        if (dw::SceneObject* itemObject = bag->getItemObject(stack)) {
+        dw::SceneObject* itemObject = grid->getItemObject(stack);
+        if (itemObject && dropOnGround(stack)) {
             inventory::removeItemObject(*itemObject);
         }
     }
-    bag->updateItemList();
+    grid->updateItemList();
 }
 
 void PlayerInventory::changeInventorySize(std::int32_t size) {
     dropTheRestItems(size);
-    Inventory* bag = mainInventory.get();
+    Inventory* grid = bag();
     std::int32_t width = 0;
     std::int32_t height = 0;
-    if (!bag || !gridForSize(size, width, height)) {
+    if (!grid || !gridForSize(size, width, height)) {
         return;
     }
-    bag->width = width;
-    bag->height = height;
-    for (const auto& stack : bag->updateSlotAmount()) {
-        dropOnGround(stack);
+    // Stacks that stayed for want of ground keep their slots: the grid shrinks no further.
+    grid->updateItemList();
+    if (grid->ItemsInInventory.size() > static_cast<std::size_t>(width * height)) {
+        dw::log::error("the bag cannot shrink to {} slots: {} stacks have nowhere else to go", width * height,
+                       grid->ItemsInInventory.size());
+        return;
     }
-    bag->adjustInventorySize();
-}
-
-void PlayerInventory::loadSaveLists() {
-    if (!inventStroage) {
-        inventStroage = world().resources().load<ItemDataBaseList>("InventoryStorage");
+    grid->width = width;
+    grid->height = height;
+    for (const auto& stack : grid->updateSlotAmount()) {
+        if (!dropOnGround(stack)) {
+            dw::log::error("{} x{} left the bag with no ground to go to", stack->itemName, stack->itemValue);
+        }
     }
-    if (!PlayerStroage) {
-        PlayerStroage = world().resources().load<ItemDataBaseList>("PlayerStorage");
-    }
+    grid->adjustInventorySize();
 }
 
 void PlayerInventory::PlayerStorageUpdateList() {
-    if (Inventory* bag = mainInventory.get()) {
-        bag->PlayerStorageUpdateList();
-    }
-}
-
-void PlayerInventory::SaveInventoryData() {
-    loadSaveLists();
-    if (inventStroage) {
-        persistence::SlotKeys::setString("DataInventory", SavedStacks::write(inventStroage->itemList));
-        dw::prefs().flush();
-    }
-}
-
-void PlayerInventory::SaveStorageData() {
-    loadSaveLists();
-    if (PlayerStroage) {
-        persistence::SlotKeys::setString("DataStorage", SavedStacks::write(PlayerStroage->itemList));
-        dw::prefs().flush();
+    if (Inventory* grid = bag()) {
+        grid->PlayerStorageUpdateList();
     }
 }
 

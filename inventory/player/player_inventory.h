@@ -2,7 +2,6 @@
 
 #include "inventory/input_manager.h"
 #include "inventory/item.h"
-#include "inventory/item_database_list.h"
 #include "platform/engine/component.h"
 #include "platform/engine/event.h"
 #include "platform/engine/ref.h"
@@ -16,8 +15,8 @@ class Inventory;
 class Tooltip;
 
 // On the player (tagged "Player"): chooses the bag panel, opens and closes the panels from the
-// keyboard, keeps the equipment statistics from the inventory events, resizes the bag when a
-// backpack is put on or taken off, and saves the shown grids.
+// keyboard, keeps the equipment statistics from the inventory events, and resizes the bag when a
+// backpack is put on or taken off.
 class PlayerInventory : public dw::Component {
 public:
     dw::Ref<dw::SceneObject> inventory;                 // the current bag panel
@@ -43,9 +42,6 @@ public:
     // The bag size restored when a backpack is taken off.
     std::int32_t normalSize = 12;
 
-    std::shared_ptr<ItemDataBaseList> inventStroage;
-    std::shared_ptr<ItemDataBaseList> PlayerStroage;
-
     // Chooses the bag panel again from the slot key "BagPack" and takes its grid.
     void assgin();
 
@@ -63,9 +59,8 @@ public:
     // Every stack of the bag's list from position size on leaves the bag for the ground.
     void dropTheRestItems(std::int32_t size);
 
+    // Refreshes the shown grids; their saved values follow at the frame end.
     void PlayerStorageUpdateList();
-    void SaveInventoryData();
-    void SaveStorageData();
 
 protected:
     void onCreate() override;
@@ -76,8 +71,9 @@ protected:
 
 private:
     void chooseBag();
-    void loadSaveLists();
-    void dropOnGround(const std::shared_ptr<Item>& stack);
+    Inventory* bag() const;
+    // False when there is no ground to put it on; the stack then stays in the bag.
+    bool dropOnGround(const std::shared_ptr<Item>& stack);
     void togglePanel(Inventory* grid);
     std::vector<dw::Subscription> m_subscriptions;
 };

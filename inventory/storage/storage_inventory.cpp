@@ -1,9 +1,11 @@
 #include "inventory/storage/storage_inventory.h"
 
-#include "gameplay/game_controller.h"
 #include "inventory/actions/tooltip.h"
 #include "inventory/drag/item_objects.h"
 #include "inventory/inventory.h"
+#include "inventory/inventory_host.h"
+#include "inventory/saved_stacks.h"
+#include "platform/engine/log.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/world.h"
 
@@ -19,21 +21,45 @@ void StorageInventory::onStart() {
     if (!inputManagerDatabase) {
         inputManagerDatabase = world().resources().load<InputManager>("InputManager");
     }
-    if (GameController* controller = GameController::_instance.get()) {
-        player = controller->PlayerObj;
-    }
     if (!player) {
         player = inventory::findPlayer(world());
     }
     inv = inventory::gridOf(inventory.get());
     storageItems.clear();
-    if (Inventory* panel = inv.get()) {
-        panel->ReturnStorageData();
-        storageItems.insert(storageItems.end(), panel->LoadStorageList.begin(), panel->LoadStorageList.end());
+    setImportantVariables();
+    if (!itemDatabase) {
+        // Without the database nothing saved can be told apart from damage: the value stays.
+        dw::log::error("storage box '{}': no item database; its saved stacks are left as they are", object().name());
+    } else {
+        bool intact = true;
+        storageItems = SavedStacks::load(saveKey, itemDatabase.get(), &intact);
+        if (Inventory* panel = inv.get()) {
+            panel->LoadStorageList = storageItems;
+        }
+        inventory::SavedValues::setWritten(saveKey, storageItems);
+        if (!intact) {
+            inventory::SavedValues::forceWrite(saveKey);
+        }
+        m_loaded = true;
+        inventory::SavedValues::add(*this);
     }
     if (dw::SceneObject* tagged = world().findWithTag("Tooltip")) {
         tooltip = tagged->getComponent<Tooltip>();
     }
+}
+
+void StorageInventory::onDestroy() { inventory::SavedValues::remove(*this); }
+
+std::string_view StorageInventory::savedKey() const { return m_loaded ? std::string_view(saveKey) : std::string_view(); }
+
+void StorageInventory::collectSavedStacks(std::vector<std::shared_ptr<Item>>& out) const {
+    const Inventory* panel = inv.get();
+    if (m_panelFilled && panel) {
+        panel->collectSavedStacks(out);
+        out.insert(out.end(), m_notShown.begin(), m_notShown.end());
+        return;
+    }
+    out.insert(out.end(), storageItems.begin(), storageItems.end());
 }
 
 bool StorageInventory::panelShown() const { return inventory && inventory->activeInHierarchy(); }
@@ -60,33 +86,26 @@ dw::Routine StorageInventory::OpenInventoryWithTimer() {
             if (dw::SceneObject* panel = inventory.get()) {
                 panel->setActive(true);
             }
-            if (GameController* controller = GameController::_instance.get()) {
-                if (Inventory* bag = inventory::gridOf(controller->InventoryPannel.get())) {
-                    bag->openInventory();
-                }
+            if (Inventory* bag = inventory::playerBag(world())) {
+                bag->openInventory();
             }
             addItemsToInventory();
             showTimer = false;
         }
         co_return;
     }
-    // Only a panel that was filled has stacks to take back; the box keeps its list otherwise.
-    if (panelShown()) {
-        setListofStorage();
-    }
+    // Only a panel that was filled has stacks to take back (shown or closed by its own close
+    // button); the box keeps its list otherwise.
+    setListofStorage();
     if (dw::SceneObject* panel = inventory.get()) {
         panel->setActive(false);
     }
-    if (GameController* controller = GameController::_instance.get()) {
-        if (Inventory* bag = inventory::gridOf(controller->InventoryPannel.get())) {
-            bag->closeInventory();
-        }
-        for (dw::SceneObject* shown : {controller->Buttons_ICIPannel.get(), controller->SplitItem_Button.get(),
-                                       controller->DropItem_Button.get()}) {
-            if (shown) {
-                shown->setActive(false);
-            }
-        }
+    if (Inventory* bag = inventory::playerBag(world())) {
+        bag->closeInventory();
+    }
+    if (inventory::InventoryHost* host = inventory::host()) {
+        host->hideInventoryButtons();
+        host->hideSplitAndDrop();
     }
     if (Inventory* panel = inv.get()) {
         panel->deleteAllItems();
@@ -99,19 +118,34 @@ void StorageInventory::addItemsToInventory() {
     if (!panel) {
         return;
     }
+    if (m_panelFilled) {
+        // Filled already: the panel's stacks are the box's, and must not be shown twice.
+        setListofStorage();
+        panel->deleteAllItems();
+    }
     storageflag = false;
+    m_notShown.clear();
     for (const auto& stack : storageItems) {
-        panel->addItemToInventory(stack->itemID, stack->itemValue);
+        if (!panel->addItemToInventory(stack->itemID, stack->itemValue)) {
+            m_notShown.push_back(stack);
+        }
     }
     panel->stackableSettings();
     storageflag = true;
+    m_panelFilled = true;
 }
 
 void StorageInventory::setListofStorage() {
+    if (!m_panelFilled) {
+        return;
+    }
     storageItems.clear();
     if (Inventory* panel = inv.get()) {
         storageItems = panel->getItemList();
     }
+    storageItems.insert(storageItems.end(), m_notShown.begin(), m_notShown.end());
+    m_notShown.clear();
+    m_panelFilled = false;
 }
 
 void StorageInventory::addItemToStorage(std::int32_t id, std::int32_t value) {
@@ -121,15 +155,10 @@ void StorageInventory::addItemToStorage(std::int32_t id, std::int32_t value) {
         return;
     }
     stack->itemValue = value;
-    storageItems.push_back(stack);
-    if (!Playerstorage) {
-        Playerstorage = world().resources().load<ItemDataBaseList>("PlayerStorage");
-    }
-    if (Playerstorage) {
-        Playerstorage->itemList = storageItems;
-    }
-    if (Inventory* panel = inv.get()) {
-        panel->SaveStorageData();
+    if (m_panelFilled) {
+        m_notShown.push_back(stack);
+    } else {
+        storageItems.push_back(stack);
     }
 }
 
@@ -139,8 +168,8 @@ void StorageInventory::closeNow() {
         stopRoutine(m_opening);
         m_opening = 0;
     }
+    setListofStorage();
     if (panelShown()) {
-        setListofStorage();
         inventory->setActive(false);
     }
     if (Inventory* panel = inv.get()) {

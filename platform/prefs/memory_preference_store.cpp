@@ -65,10 +65,12 @@ void MemoryPreferenceStore::deleteAll() {
 }
 
 void MemoryPreferenceStore::commitFrame() {
+    runFrameWriters();
     m_map.markCommitted();
 }
 
 void MemoryPreferenceStore::flush() {
+    runFrameWriters();
     m_map.markCommitted();
 }
 

@@ -7,12 +7,23 @@
 #include "platform/engine/log.h"
 
 #include <cassert>
+#include <system_error>
+#include <utility>
+#include <vector>
 
 namespace dw {
 
 namespace {
 
 PreferenceStore* g_activeStore = nullptr;
+
+struct FrameWriter {
+    FrameWriterId id;
+    std::function<void()> write;
+};
+std::vector<FrameWriter> g_frameWriters;
+FrameWriterId g_nextFrameWriterId = 1;
+bool g_runningFrameWriters = false;
 
 } // namespace
 
@@ -45,6 +56,28 @@ PreferenceStore& prefs() {
         return fallback;
     }
     return *g_activeStore;
+}
+
+FrameWriterId addFrameWriter(std::function<void()> writer) {
+    g_frameWriters.push_back({g_nextFrameWriterId, std::move(writer)});
+    return g_nextFrameWriterId++;
+}
+
+void removeFrameWriter(FrameWriterId id) {
+    std::erase_if(g_frameWriters, [id](const FrameWriter& w) { return w.id == id; });
+}
+
+void runFrameWriters() {
+    if (g_runningFrameWriters) {
+        return;
+    }
+    g_runningFrameWriters = true;
+    // A writer may add or remove writers.
+    const auto snapshot = g_frameWriters;
+    for (const FrameWriter& writer : snapshot) {
+        writer.write();
+    }
+    g_runningFrameWriters = false;
 }
 
 void detachIfActive(const PreferenceStore* store) {

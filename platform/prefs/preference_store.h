@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -72,5 +73,15 @@ public:
 void setActivePreferenceStore(PreferenceStore* store);
 PreferenceStore& prefs();
 bool hasActivePreferenceStore();
+
+// Writers of game state that lives outside the store and spans several keys (the inventory's
+// panels). Every backend runs them at the start of commitFrame(), and so before a flush, so what
+// they write lands in that same transaction: a move between two such keys is committed whole or
+// not at all. A writer must not commit or flush itself.
+using FrameWriterId = std::uint64_t;
+FrameWriterId addFrameWriter(std::function<void()> writer);
+void removeFrameWriter(FrameWriterId id);
+// Runs every writer in the order they were added; a call from inside a writer does nothing.
+void runFrameWriters();
 
 } // namespace dw

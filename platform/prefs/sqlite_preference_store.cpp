@@ -241,6 +241,7 @@ void SqlitePreferenceStore::commitNow() {
 }
 
 void SqlitePreferenceStore::commitFrame() {
+    runFrameWriters();
     if (!m_db) {
         retryFile();
         if (!m_db) {

@@ -4,10 +4,6 @@
 #include "gameplay/game_controller_crafting_recipes.h"
 #include "gameplay/state_animator.h"
 #include "gameplay/targets_in_range.h"
-#include "inventory/actions/consume_item.h"
-#include "inventory/actions/show_tooltip.h"
-#include "inventory/actions/split_item.h"
-#include "inventory/drag/drag_item.h"
 #include "inventory/hud/inventory_hud_builder.h"
 #include "inventory/inventory.h"
 #include "inventory/panel_builder.h"
@@ -19,7 +15,6 @@
 #include "platform/kits/fps/player_vitals.h"
 #include "platform/ui/button.h"
 #include "platform/ui/dropdown.h"
-#include "platform/ui/hit_test_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/layout_rect.h"
 #include "platform/ui/slider.h"
@@ -47,43 +42,14 @@ std::string recipeArt(const std::string& recipe) {
     return "Structures/" + recipe;
 }
 
-// The inventory panels of the inventory HUD, plus the large backpack's bag as the second panel.
+// The inventory panels of the inventory HUD, the large backpack's bag among them.
 void buildBags(dw::World& world, dw::SceneObject& canvas, GameController& c) {
     inventory::HudSettings settings;
+    settings.largeBag = true;
     inventory::InventoryHud bags = inventory::buildInventoryHud(world, &canvas, settings);
-    inventory::wireController(c, bags, c.PlayerObj.get(), c.StorageBox.get());
-
-    inventory::PanelSettings large;
-    large.name = "Panel - Inventory Large";
-    large.tag = "MainInventory";
-    large.title = "Inventory";
-    large.itemButtons = true;
-    large.width = bags.bag->width;
-    large.height = bags.bag->height * 2;
-    // The same handlers as the small bag's items, in the order a press reaches them.
-    large.decorateItem = [](dw::SceneObject& item) {
-        item.addComponent<dw::HitTestGroup>();
-        item.addComponent<DragItem>();
-        item.addComponent<ConsumeItem>();
-        item.addComponent<SplitItem>();
-        item.addComponent<ShowTooltip>();
-    };
-    Inventory& largeBag = inventory::buildPanel(world, &canvas, large);
-    c.Inventories = {&bags.bag->object(), &largeBag.object()};
-    dw::Ref<GameController> controller = &c;
-    const std::pair<std::size_t, const char*> itemButtons[] = {{3, "Consume"}, {4, "Delete"}};
-    for (const auto& [child, action] : itemButtons) {
-        dw::SceneObject* object = largeBag.object().child(child);
-        if (auto* press = object ? object->getComponent<dw::Button>() : nullptr) {
-            press->onClick.subscribe([controller, action] {
-                if (GameController* g = controller.get()) g->HandleConsumeItems(action);
-            });
-        }
-    }
-
+    c.takeInventoryHud(bags, c.PlayerObj.get(), c.StorageBox.get());
     if (dw::SceneObject* player = c.PlayerObj.get()) {
-        PlayerInventory& owner = inventory::addPlayerInventory(*player, bags);
-        owner.inventorys = c.Inventories;
+        inventory::addPlayerInventory(*player, bags);
     }
     if (dw::SceneObject* box = c.StorageBox.get()) {
         inventory::addStorageBox(*box, bags, settings);

@@ -117,7 +117,8 @@ void placeFailure(HudMaker& make, dw::SceneObject& canvas, GameController& c) {
 void placeOffers(HudMaker& make, GameController& c) {
     StateAnimator* bar = c.OpenBar.get();
     if (!bar || bar->object().childCount() == 0) return;
-    bar->poses = {{"OpenBar", {560.0f, 0.0f, 0.0f}}, {"CloseBar", {720.0f, 0.0f, 0.0f}}};
+    // Closed, only the toggle shows at the screen's edge.
+    bar->poses = {{"OpenBar", {560.0f, 0.0f, 0.0f}}, {"CloseBar", {770.0f, 0.0f, 0.0f}}};
     bar->play("CloseBar");
     c.OpenBarFlag = true;  // closed: the next press opens it
     dw::SceneObject& panel = *bar->object().child(0);

@@ -63,10 +63,12 @@ TEST_F(AddWithMerge, ControllerShowsTheFullNoticeOnlyWhenNothingFits) {
     EXPECT_FALSE(gc.ItemCraftNotificationdlg->activeSelf());
 }
 
-TEST_F(AddWithMerge, MergeSavesTheBag) {
-    Inventory& grid = panel(2, 1);
+TEST_F(AddWithMerge, AMergeIsSavedWithTheFrame) {
+    Inventory& grid = panel(2, 1, "MainInventory");
+    grid.ensureRebuilt();
     fill(grid, "Wood 3");
     grid.addWithMerge(45, 2);
+    world().step();
     EXPECT_NE(store().getString("DataInventory0").find("\"itemValue\":5"), std::string::npos);
 }
 
@@ -91,20 +93,6 @@ TEST_F(MainAdd, UnknownIdAddsNothingAndSaysSo) {
     EXPECT_EQ(contents(grid), "-, -");
     ASSERT_FALSE(log.linesAt(dw::log::Level::Error).empty());
     EXPECT_NE(log.linesAt(dw::log::Level::Error)[0].find("4242"), std::string::npos);
-}
-
-TEST_F(MainAdd, SavesOnlyWhileTheStorageFlagIsOnAndNotRebuilding) {
-    Inventory& grid = panel(3, 1);
-    StorageInventory::storageflag = false;
-    grid.addItemToInventory(45, 1);
-    EXPECT_FALSE(store().hasKey("DataInventory0"));
-    StorageInventory::storageflag = true;
-    grid.isFetch = true;
-    grid.addItemToInventory(45, 1);
-    EXPECT_FALSE(store().hasKey("DataInventory0"));
-    grid.isFetch = false;
-    grid.addItemToInventory(45, 1);
-    EXPECT_TRUE(store().hasKey("DataInventory0"));
 }
 
 TEST_F(MainAdd, PlainAddUsesTheDatabaseCount) {

@@ -20,6 +20,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -39,6 +41,9 @@ protected:
         std::filesystem::create_directories(m_dataDir);
         DataStorage::setPersistentDataFolder(m_dataDir);
         m_world = std::make_unique<dw::World>();
+        // As in the game: the store commits at every frame end, and the inventory's saved
+        // values are written just before.
+        m_world->addFrameEndHook([] { dw::prefs().commitFrame(); });
         m_canvas = &inventory::buildCanvas(*m_world);
     }
 
@@ -162,6 +167,19 @@ protected:
 
     // Runs frames until at least this much game time has passed.
     void advance(float seconds) { test_support::advanceGameTime(world(), seconds); }
+
+    // The files of a folder (the recovery folder), none when it does not exist.
+    static std::vector<std::filesystem::path> filesIn(const std::filesystem::path& folder) {
+        std::vector<std::filesystem::path> files;
+        if (std::filesystem::exists(folder)) {
+            for (const auto& entry : std::filesystem::directory_iterator(folder)) files.push_back(entry.path());
+        }
+        return files;
+    }
+    static std::string readFile(const std::filesystem::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
 
 private:
     std::unique_ptr<dw::PreferenceStore> m_store;

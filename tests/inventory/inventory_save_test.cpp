@@ -4,8 +4,6 @@
 #include "persistence/slot_keys.h"
 #include "platform/engine/log.h"
 
-#include <fstream>
-#include <iterator>
 
 namespace {
 
@@ -16,19 +14,6 @@ const char* const kGolden =
     R"({"itemName":"Stone","itemID":43,"itemDesc":"Stone desc","itemIcon":{"instanceID":0},)"
     R"("itemModel":{"instanceID":0},"itemValue":2,"itemType":0,"itemWeight":0.0,"maxStack":50,)"
     R"("indexItemInList":1,"rarity":0,"itemAttributes":[]}]})";
-
-std::vector<std::filesystem::path> filesIn(const std::filesystem::path& folder) {
-    std::vector<std::filesystem::path> files;
-    if (std::filesystem::exists(folder)) {
-        for (const auto& entry : std::filesystem::directory_iterator(folder)) files.push_back(entry.path());
-    }
-    return files;
-}
-
-std::string readFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // Passes everything to an in-memory store and notes which keys had been written when each flush
 // came.
@@ -76,18 +61,24 @@ protected:
     Inventory& bag(int width = 3, int height = 3) {
         return panel(width, height, "MainInventory", "Panel - Inventory(Clone)", true);
     }
+    // A bag past its rebuild.
+    Inventory& rebuiltBag(int width = 3, int height = 3) {
+        Inventory& grid = bag(width, height);
+        grid.ensureRebuilt();
+        return grid;
+    }
     std::filesystem::path recovered() const { return dataDir() / "recovered"; }
 };
 
-TEST_F(SavedInventory, SavesToTheExactExpectedText) {
-    Inventory& grid = panel(3, 3);
+TEST_F(SavedInventory, TheBagIsWrittenAtTheFrameEndToTheExactExpectedText) {
+    Inventory& grid = rebuiltBag();
     auto wood = put(grid, 2, "Wood", 7);
     wood->itemWeight = 1.5f;
     wood->itemAttributes->emplace_back("Fuel", 3);
     put(grid, 8, "Stone", 2);
     grid.updateItemList();
+    EXPECT_FALSE(store().hasKey("DataInventory0")) << "nothing is written before the frame ends";
     world().step();
-    grid.updateDataBaseStroage();
     EXPECT_EQ(store().getString("DataInventory0"), kGolden);
 }
 
@@ -105,66 +96,68 @@ TEST_F(SavedInventory, RebuildFillsTheFirstSlotsInSavedOrderWithoutWritingBack) 
          "     \"itemID\":43,\t\"itemValue\":2, \"itemIcon\": {\"instanceID\": 12345, \"guid\": \"abc\"}}\n  ]\n}\n"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         store().setString("DataInventory0", c.text);
         Inventory& grid = bag();
         EXPECT_EQ(contents(grid), "-, -, -, -, -, -, -, -, -");
         advance(0.5f);
-        EXPECT_EQ(contents(grid), "Wood 7, Stone 2, -, -, -, -, -, -, -") << c.name;
+        EXPECT_EQ(contents(grid), "Wood 7, Stone 2, -, -, -, -, -, -, -");
         EXPECT_EQ(store().getString("DataInventory0"), c.text) << "a rebuild does not write back";
         EXPECT_FALSE(grid.isFetch);
         world().destroyImmediate(grid.object());
     }
 }
 
-TEST_F(SavedInventory, StackAddedBeforeTheRebuildJoinsTheSavedBagInsteadOfReplacingIt) {
-    // The gameplay scene gives its start-up apple while the bag still waits for its rebuild.
-    store().setString("DataInventory0", R"({"Items":[{"itemID":45,"itemValue":9},{"itemID":43,"itemValue":2}]})");
-    Inventory& grid = bag();
-    ASSERT_EQ(grid.addWithMerge(36, 1), Inventory::AddOutcome::Placed);
-    EXPECT_NE(store().getString("DataInventory0").find("\"itemID\":45"), std::string::npos)
-        << "the saved bag is not overwritten before it was read back";
-    advance(0.5f);
-    EXPECT_EQ(contents(grid), "Apple 1, Wood 9, Stone 2, -, -, -, -, -, -");
-    const std::string saved = store().getString("DataInventory0");
-    for (const char* id : {"\"itemID\":36", "\"itemID\":45", "\"itemID\":43"}) {
-        EXPECT_NE(saved.find(id), std::string::npos) << id << " in " << saved;
-    }
-}
-
-TEST_F(SavedInventory, CountAboveTheCurrentLimitComesBackAsOne) {
-    store().setString("DataInventory0", R"({"Items":[{"itemID":45,"itemValue":60},{"itemID":43,"itemValue":50}]})");
+// The scene gives its start-up apple, the daily prize or a payout while the bag still waits for
+// its rebuild: they merge into the saved stacks as any later add would.
+TEST_F(SavedInventory, AnAddBeforeTheRebuildMergesIntoTheSavedStacks) {
+    store().setString("DataInventory0", R"({"Items":[{"itemID":36,"itemValue":9},{"itemID":43,"itemValue":2}]})");
     Inventory& grid = bag(2, 1);
+    EXPECT_EQ(grid.addWithMerge(36, 1), Inventory::AddOutcome::Merged);
+    EXPECT_EQ(contents(grid), "Apple 10, Stone 2");
+    EXPECT_EQ(grid.addWithMerge(45, 1), Inventory::AddOutcome::Full) << "a full bag is full before the rebuild too";
     advance(0.5f);
-    EXPECT_EQ(contents(grid), "Wood 1, Stone 50");
+    EXPECT_EQ(contents(grid), "Apple 10, Stone 2") << "the scheduled rebuild does not run twice";
+    EXPECT_TRUE(filesIn(recovered()).empty());
+    auto back = SavedStacks::read("check", store().getString("DataInventory0"), nullptr);
+    ASSERT_EQ(back.size(), 2u);
+    EXPECT_EQ(back[0]->itemValue, 10);
 }
 
-TEST_F(SavedInventory, EmptyBagRoundTrips) {
-    Inventory& grid = panel(2, 1);
-    grid.updateDataBaseStroage();
+TEST_F(SavedInventory, AFreshSlotHasNoValueUntilTheBagChanges) {
+    Inventory& grid = rebuiltBag(2, 1);
+    world().step();
+    EXPECT_FALSE(store().hasKey("DataInventory0"));
+    fill(grid, "Wood 1");
+    world().step();
+    ASSERT_TRUE(store().hasKey("DataInventory0"));
+    world().destroyImmediate(*grid.slots()[0]->child(0));
+    world().step();
     EXPECT_EQ(store().getString("DataInventory0"), R"({"Items":[]})");
     grid.ReturnInventoryData();
     EXPECT_TRUE(grid.LoadInventoryList.empty());
 }
 
 TEST_F(SavedInventory, EachSaveSlotHasItsOwnValue) {
-    Inventory& grid = panel(2, 1);
-    fill(grid, "Wood 3");
-    MainMenuController::slotvalue = 1;
-    grid.updateDataBaseStroage();
-    MainMenuController::slotvalue = 2;
-    grid.ItemsInInventory[0]->itemValue = 4;
-    grid.updateDataBaseStroage();
+    for (int slot : {1, 2}) {
+        MainMenuController::slotvalue = slot;
+        Inventory& grid = rebuiltBag(2, 1);
+        fill(grid, slot == 1 ? "Wood 3" : "Wood 4");
+        world().step();
+        world().destroyImmediate(grid.object());
+    }
     EXPECT_NE(store().getString("DataInventory1").find("\"itemValue\":3"), std::string::npos);
     EXPECT_NE(store().getString("DataInventory2").find("\"itemValue\":4"), std::string::npos);
     EXPECT_FALSE(store().hasKey("DataInventory0"));
 }
 
 // Damaged text never crashes the game and is never dropped silently: one error names the key,
-// the raw text is kept aside, and the bag starts with what could be read.
+// the raw text is kept aside, the bag starts with what could be read, and that is what the value
+// holds from the next frame end on.
 TEST_F(SavedInventory, DamagedValueIsKeptAsideAndWhatCanBeReadIsLoaded) {
     struct Case {
         const char* name;
-        const char* text;
+        std::string text;
         const char* loaded;
     };
     const Case cases[] = {
@@ -183,24 +176,28 @@ TEST_F(SavedInventory, DamagedValueIsKeptAsideAndWhatCanBeReadIsLoaded) {
     };
     std::size_t keptBefore = 0;
     for (const Case& c : cases) {
-        Inventory& grid = panel(3, 1);
+        SCOPED_TRACE(c.name);
         store().setString("DataInventory0", c.text);
+        Inventory& grid = bag(3, 1);
         dw::log::ScopedCapture log;
-        grid.FetchFromdata();
-        EXPECT_EQ(contents(grid), c.loaded) << c.name;
+        grid.ensureRebuilt();
+        EXPECT_EQ(contents(grid), c.loaded);
 
         const auto errors = log.linesAt(dw::log::Level::Error);
-        ASSERT_EQ(errors.size(), 1u) << c.name;
-        EXPECT_NE(errors[0].find("DataInventory0"), std::string::npos) << errors[0];
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find("DataInventory0"), std::string::npos) << errors[0].substr(0, 300);
         const auto kept = filesIn(recovered());
-        ASSERT_EQ(kept.size(), keptBefore + 1) << c.name;
+        ASSERT_EQ(kept.size(), keptBefore + 1);
         ++keptBefore;
         bool found = false;
         for (const auto& file : kept) {
             found = found || (file.filename().string().rfind("DataInventory0-", 0) == 0 && readFile(file) == c.text &&
                               errors[0].find(file.string()) != std::string::npos);
         }
-        EXPECT_TRUE(found) << c.name << ": the raw text is in the file the error names";
+        EXPECT_TRUE(found) << "the raw text is in the file the error names";
+        world().step();
+        const auto written = SavedStacks::read("check", store().getString("DataInventory0"), nullptr);
+        EXPECT_EQ(written.size(), grid.getItemList().size()) << "the value now holds what the bag holds";
         world().destroyImmediate(grid.object());
     }
 }
@@ -210,10 +207,10 @@ TEST_F(SavedInventory, DamagedValueIsKeptAsideAndWhatCanBeReadIsLoaded) {
 TEST_F(SavedInventory, AStackNestedTooDeepIsDamagedNotACrash) {
     const std::string text = R"({"Items":[{"itemID":45,"itemValue":3},{"itemID":43,"itemIcon":)" +
                              std::string(70000, '[') + std::string(70000, ']') + "}]}";
-    Inventory& grid = panel(3, 1);
     store().setString("DataInventory0", text);
+    Inventory& grid = bag(3, 1);
     dw::log::ScopedCapture log;
-    grid.FetchFromdata();
+    grid.ensureRebuilt();
     EXPECT_EQ(contents(grid), "Wood 3, -, -");
     const auto errors = log.linesAt(dw::log::Level::Error);
     ASSERT_EQ(errors.size(), 1u);
@@ -236,9 +233,9 @@ TEST_F(SavedInventory, WithoutADataFolderTheErrorCarriesTheText) {
 
 TEST_F(SavedInventory, StacksThatFindNoSlotOnRebuildAreKeptAside) {
     store().setString("DataInventory0", R"({"Items":[{"itemID":45,"itemValue":3},{"itemID":43,"itemValue":2}]})");
-    Inventory& grid = panel(1, 1);
+    Inventory& grid = bag(1, 1);
     dw::log::ScopedCapture log;
-    grid.FetchFromdata();
+    grid.ensureRebuilt();
     EXPECT_EQ(contents(grid), "Wood 3");
     ASSERT_EQ(log.linesAt(dw::log::Level::Error).size(), 1u);
     const auto kept = filesIn(recovered());
@@ -261,44 +258,52 @@ TEST_F(SavedInventory, StorageValueIsReadIntoItsOwnList) {
     EXPECT_TRUE(grid.LoadInventoryList.empty());
 }
 
-TEST_F(SavedInventory, ShownPanelsAreRefilledAndWrittenTogether) {
-    Inventory& grid = panel(2, 1, "MainInventory", "Panel - Inventory(Clone)");
-    Inventory& box = panel(2, 1, "Panel", "Panel - Storage");
-    fill(grid, "Wood 2");
-    fill(box, "-, Stone 5");
-    grid.InventoryPannel = &grid.object();
-    grid.StoragePannel = &box.object();
-    grid.PlayerStorageUpdateList();
-    EXPECT_NE(store().getString("DataInventory0").find("\"itemID\":45"), std::string::npos);
-    EXPECT_NE(store().getString("DataStorage0").find("\"itemID\":43"), std::string::npos);
-
-    box.object().setActive(false);
-    store().deleteKey("DataStorage0");
-    grid.PlayerStorageUpdateList();
-    EXPECT_FALSE(store().hasKey("DataStorage0")) << "a hidden storage panel is not written";
-}
-
-TEST_F(SavedInventory, ControllerSavesTheBagAfterAChange) {
-    Inventory& grid = panel(3, 1);
-    GameController& gc = controller(grid);
+// No call site has to remember to save: a count changed in place, an item object removed, a
+// stack placed by hand all reach the value at the end of their frame.
+TEST_F(SavedInventory, AnyChangeOfTheBagIsWrittenAtTheFrameEndWhateverMadeIt) {
+    Inventory& grid = rebuiltBag(3, 1);
     fill(grid, "Wood 2, -, Apple 1");
-    gc.UpdateInventoryUser();
+    world().step();
     auto back = SavedStacks::read("check", store().getString("DataInventory0"), nullptr);
     ASSERT_EQ(back.size(), 2u);
-    EXPECT_EQ(back[1]->itemName, "Apple");
+    grid.getItemList()[1]->itemValue = 4;
+    world().step();
+    back = SavedStacks::read("check", store().getString("DataInventory0"), nullptr);
+    ASSERT_EQ(back.size(), 2u);
+    EXPECT_EQ(back[1]->itemValue, 4);
 }
 
-TEST_F(SavedInventory, EveryWriteIsFlushedAtOnce) {
+// Only the bag in use reads and writes the saved bag: another panel tagged as a bag, and plain
+// panels, hold nothing of it and write nothing.
+TEST_F(SavedInventory, OnlyTheBagInUseRebuildsAndWrites) {
+    store().setString("DataInventory0", R"({"Items":[{"itemID":45,"itemValue":3}]})");
+    Inventory& inUse = bag(2, 1);
+    Inventory& other = panel(2, 1, "MainInventory", "Panel - Inventory Large", true);
+    Inventory& plain = panel(2, 1);
+    advance(0.5f);
+    EXPECT_EQ(contents(inUse), "Wood 3, -");
+    EXPECT_EQ(contents(other), "-, -");
+    fill(other, "Stone 5");
+    fill(plain, "Stone 6");
+    world().step();
+    EXPECT_EQ(store().getString("DataInventory0"), R"({"Items":[{"itemID":45,"itemValue":3}]})");
+    EXPECT_FALSE(store().hasKey("DataStorage0"));
+}
+
+// Saving is the frame-end commit's business: the durable flush belongs to leaving the scene,
+// quitting and pausing, not to every change of the bag.
+TEST_F(SavedInventory, NoChangeOfTheBagFlushesTheStore) {
     FlushRecorder recorder;
     dw::setActivePreferenceStore(&recorder);
-    Inventory& grid = panel(2, 1);
-    GameController& gc = controller(grid);
+    Inventory& grid = rebuiltBag(2, 1);
     fill(grid, "Wood 2");
     grid.updateDataBaseStroage();
-    grid.SaveStorageData();
-    gc.SaveInventoryData();
     grid.addWithMerge(45, 1);
-    EXPECT_EQ(recorder.flushedAfter,
-              (std::vector<std::string>{"DataInventory0", "DataStorage0", "DataInventory0", "DataInventory0"}));
+    grid.addWithMerge(43, 1);
+    grid.PlayerStorageUpdateList();
+    world().step();
+    EXPECT_TRUE(recorder.flushedAfter.empty());
+    EXPECT_NE(recorder.getString("DataInventory0", "").find("\"itemID\":43"), std::string::npos);
     dw::setActivePreferenceStore(&store());
 }
+

@@ -20,7 +20,7 @@ constexpr const char* kExpectedCopy = R"(
     Thirst float       AppleHelp string   CoconutHelp string FiberHelp string
     MetalHelp string   StoneHelp string   WoodHelp string    DataInventory string
     DataStorage string Tutorial1 string   Tutorial2 string   TutorialScene string
-    BagPack int        LeatherTimer float MeatTimer float
+    BagPack int        LeatherTimer float MeatTimer float  DataEquipment string
 )";
 
 // The slot reset, as the main menu performs it, each + the slot being reset.
@@ -28,7 +28,7 @@ constexpr const char* kExpectedReset = R"(
     Mission Clothes1 Clothes Shelter Campfire Tanningrack Boat Storagebox AxeCount AxeHave
     PickAxeHave PickAxeCount BowHave BowCount KnifeHave KnifeCount AllCounter DataInventory
     DataStorage Thirst Health Hunger AppleHelp CoconutHelp FiberHelp MetalHelp StoneHelp WoodHelp
-    LastMission BagPack LeatherTimer Solt
+    LastMission BagPack LeatherTimer MeatTimer DataEquipment Solt
 )";
 
 std::vector<std::string> words(const char* text) {
@@ -57,7 +57,7 @@ TEST(KeyCatalogue, CopyStepsAreTheSaveSlotOrderWithTheirTypes) {
         actual.emplace_back(typeName(step.type));
     }
     EXPECT_EQ(actual, words(kExpectedCopy));
-    EXPECT_EQ(persistence::copySteps().size(), 35u);
+    EXPECT_EQ(persistence::copySteps().size(), 36u);
 }
 
 TEST(KeyCatalogue, ResetOrderIsTheSlotResetOrder) {
@@ -66,12 +66,15 @@ TEST(KeyCatalogue, ResetOrderIsTheSlotResetOrder) {
     EXPECT_EQ(actual, words(kExpectedReset));
 }
 
-TEST(KeyCatalogue, ResetLeavesTutorialProgressMeatTimerAndDate) {
-    for (const char* kept : {"Tutorial1", "Tutorial2", "TutorialScene", "MeatTimer", "Time"}) {
+// The cooking job goes with the slot's other progress: left, it gave the next game in the slot
+// a cooked meat for nothing.
+TEST(KeyCatalogue, ResetLeavesTutorialProgressAndDate) {
+    for (const char* kept : {"Tutorial1", "Tutorial2", "TutorialScene", "Time"}) {
         const auto* info = persistence::findSlotKey(kept);
         ASSERT_NE(info, nullptr) << kept;
         EXPECT_FALSE(info->reset) << kept;
     }
+    EXPECT_TRUE(persistence::findSlotKey("MeatTimer")->reset);
 }
 
 TEST(KeyCatalogue, SlotMarkersTakeAnExplicitSlotAndAreNeverCopied) {

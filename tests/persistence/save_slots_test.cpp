@@ -112,7 +112,7 @@ TEST_F(SaveSlots, CopyingASlotIntoItselfOnlyRenewsItsMarkers) {
     EXPECT_EQ(after, before);
 }
 
-TEST_F(SaveSlots, ResettingASlotErasesItsProgressButKeepsTutorialTimerAndDate) {
+TEST_F(SaveSlots, ResettingASlotErasesItsProgressButKeepsTutorialAndDate) {
     useSlot(1);
     for (const persistence::SlotKeyInfo& info : persistence::kSlotKeys) {
         store().setString(persistence::slotMarker(info.base, 1), "x");
@@ -127,7 +127,8 @@ TEST_F(SaveSlots, ResettingASlotErasesItsProgressButKeepsTutorialTimerAndDate) {
     }
     EXPECT_TRUE(store().hasKey("Tutorial11"));
     EXPECT_TRUE(store().hasKey("Time1"));
-    EXPECT_TRUE(store().hasKey("MeatTimer1"));
+    EXPECT_FALSE(store().hasKey("MeatTimer1"));
+    EXPECT_FALSE(store().hasKey("DataEquipment1"));
     EXPECT_FALSE(store().hasKey("Mission1"));
     EXPECT_FALSE(store().hasKey("Solt1"));
     EXPECT_FALSE(persistence::slotUsed(1));

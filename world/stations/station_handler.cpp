@@ -3,6 +3,7 @@
 #include "gameplay/mission_table.h"
 
 #include "gameplay/game_controller.h"
+#include "inventory/drag/item_objects.h"
 #include "inventory/inventory.h"
 #include "inventory/player/player_inventory.h"
 #include "persistence/slot_keys.h"
@@ -77,6 +78,10 @@ GameController* StationHandler::controller() const {
 }
 
 Inventory* StationHandler::bag() const {
+    // The bag in use now: the larger backpack replaces the one taken at start.
+    if (Inventory* inUse = inventory::playerBag(world())) {
+        return inUse;
+    }
     if (Inventory* inventory = _inventory.get()) {
         return inventory;
     }
@@ -161,13 +166,13 @@ dw::Routine StationHandler::CraftButtonFill() {
         if (m_fill < 1.0f) {
             continue;
         }
-        SlotKeys::remove(m_table.progressKey);
+        // The unit is out but not yet in the bag: it stays the station's (its progress key full,
+        // the station busy) until additem hands it over, so leaving the scene in that second
+        // does not lose it.
         setFill(0.0f);
         if (m_table.showsFire) {
             showChild(1, false);
         }
-        jobFlag() = true;
-        buttonFlag() = true;
         scheduleCall("additem", kOutputDelay, [this] { additem(); });
         co_return;
     }
@@ -175,6 +180,26 @@ dw::Routine StationHandler::CraftButtonFill() {
 
 void StationHandler::additem() {
     GameController* gc = controller();
+    Inventory* inventory = bag();
+    if (!inventory) {
+        dw::log::error("station '{}': no bag; item {} was not handed out", object().name(), m_table.outputID);
+        return;
+    }
+    switch (inventory->addWithMerge(m_table.outputID, 1)) {
+    case Inventory::AddOutcome::Merged:
+    case Inventory::AddOutcome::Placed:
+        break;
+    case Inventory::AddOutcome::Full:
+        keepOutput(gc);
+        return;
+    case Inventory::AddOutcome::UnknownItem:
+        return;
+    }
+    m_fullBagSaid = false;
+    SlotKeys::remove(m_table.progressKey);
+    jobFlag() = true;
+    buttonFlag() = true;
+    // Only what the player received counts towards the task.
     const gameplay::MissionGoal* tanning =
         m_table.countsLeather ? gameplay::missionTable(world()).goalOfKind(SlotKeys::getInt("Mission"), "tanned") : nullptr;
     if (tanning) {
@@ -187,25 +212,18 @@ void StationHandler::additem() {
             SlotKeys::setInt("AllCounter", 0);
         }
     }
-    Inventory* inventory = bag();
-    if (!inventory) {
-        dw::log::error("station '{}': no bag; item {} was not handed out", object().name(), m_table.outputID);
-        return;
+    // Told only once it is in the bag: a full bag shows its own notice instead.
+    showMessage(m_table.outputChild);
+}
+
+void StationHandler::keepOutput(GameController* gc) {
+    if (!m_fullBagSaid && gc) {
+        gc->InventoryFullDialoug();
     }
-    switch (inventory->addWithMerge(m_table.outputID, 1)) {
-    case Inventory::AddOutcome::Merged:
-    case Inventory::AddOutcome::Placed:
-        // Told only once it is in the bag: a full bag shows its own notice instead.
-        showMessage(m_table.outputChild);
-        break;
-    case Inventory::AddOutcome::Full:
-        if (gc) {
-            gc->InventoryFullDialoug();
-        }
-        break;
-    case Inventory::AddOutcome::UnknownItem:
-        break;
-    }
+    m_fullBagSaid = true;
+    // The unit waits in the station until the bag has room; the full progress key hands it out at
+    // the next scene start if the scene ends first.
+    scheduleCall("additem", kOutputRetry, [this] { additem(); });
 }
 
 void StationHandler::SaveDataAfterDel() {

@@ -28,7 +28,7 @@ struct StationTable {
     };
     std::vector<Input> inputs;
     std::int32_t outputID = 0;
-    const char* progressKey = "";         // slot key (float) that exists exactly while a job runs
+    const char* progressKey = "";         // slot key (float): exists while a job runs or its unit waits
     std::size_t buttonChild = 0;          // the station's button under the object tagged "PickupButton"
     bool showsFire = false;               // child 1 of the station burns while a job runs
     float saveDelay = 1.0f;               // seconds from the start of a job to saving the bag
@@ -48,6 +48,8 @@ public:
     static constexpr float kNearDistance = 3.0f;    // the button shows within this
     static constexpr float kFarDistance = 4.0f;     // and hides while crossing out to this
     static constexpr float kOutputDelay = 1.0f;
+    // How often a unit waiting for room in a full bag tries again.
+    static constexpr float kOutputRetry = 1.0f;
     static constexpr float kMessageTime = 2.0f;
 
     dw::Ref<dw::SceneObject> _player;           // found by the tag "Player" at start
@@ -66,7 +68,10 @@ public:
     void CookedItem();
     // One frame of progress after another until the bar is full.
     dw::Routine CraftButtonFill();
-    // Hands out the product.
+    // Hands out the product. Until it is in the bag the unit stays the station's: the station
+    // stays busy and its progress key full, so a scene left meanwhile hands it out at the next
+    // start; with the bag full it tries again every kOutputRetry seconds. Only a unit the player
+    // received counts towards the leather task.
     void additem();
     // Rebuilds and stores the bag after the inputs left it.
     void SaveDataAfterDel();
@@ -94,8 +99,10 @@ private:
     void showChild(std::size_t index, bool shown);
     void showMessage(std::size_t child);
     void findSceneParts();
+    void keepOutput(GameController* gc);
 
     StationTable m_table;
     float m_fill = 0.0f;
+    bool m_fullBagSaid = false;
     dw::ScopedSubscription m_buttonClick;
 };

@@ -72,6 +72,7 @@ TEST_F(MainMenuTest, AUsedSlotShowsItsDateAndContinues) {
     EXPECT_EQ(persistence::SlotKeys::getInt("Mission"), 7);
 }
 
+// The cooking job goes with the rest: left, the next game in the slot got a cooked meat for free.
 TEST_F(MainMenuTest, ErasingASlotKeepsItsTutorialAndDateAndReadsNewGameAgain) {
     open([] {
         for (int slot : {1, 2}) {
@@ -92,7 +93,8 @@ TEST_F(MainMenuTest, ErasingASlotKeepsItsTutorialAndDateAndReadsNewGameAgain) {
     EXPECT_FALSE(store().hasKey("Campfire1"));
     EXPECT_FALSE(store().hasKey("Solt1"));
     EXPECT_TRUE(store().hasKey("Tutorial11"));
-    EXPECT_TRUE(store().hasKey("MeatTimer1"));
+    EXPECT_FALSE(store().hasKey("MeatTimer1"));
+    EXPECT_TRUE(store().hasKey("MeatTimer2"));
     EXPECT_EQ(store().getString("Time1"), "01/02/2026 10:11:12");
     EXPECT_EQ(store().getInt("Mission2"), 12);
     EXPECT_EQ(m.Slot1_Text->text(), "New Game");

@@ -46,6 +46,8 @@ protected:
         dw::Canvas::resetScreenSize();
         m_store = dw::PreferenceStore::openInMemory();
         dw::setActivePreferenceStore(m_store.get());
+        // As in the game: the store commits at every frame end, the inventory's values just before.
+        world.addFrameEndHook([] { dw::prefs().commitFrame(); });
         dw::setAudioBackend(&audio);
         m_services = std::make_unique<dw::PlatformServices>(world);
         dw::setActiveServices(m_services.get());

@@ -63,6 +63,8 @@ protected:
         dw::setAudioBackend(&audio);
         dw::log::setEnabled(false);  // the scene is deliberately partial; its complaints are expected
         m_ui = std::make_unique<dw::UiFixture>();
+        // As in the game: the store commits at every frame end, the inventory's values just before.
+        world().addFrameEndHook([] { dw::prefs().commitFrame(); });
         makeSoundManager(world());
         world().step();  // the sound manager registers on its first frame
         // The start-of-scene apple of the tutorial would only get in the way.
@@ -224,6 +226,13 @@ private:
         gc.NotifcationTitleText = &quietLabel("Title", {0, 20}, &panel);
         gc.NotifcationText = &quietLabel("Text", {0, -20}, &panel);
         panel.setActive(false);
+        // The task-done dialog, with the grandchild the last mission shows.
+        dw::SceneObject& done = m_ui->rect("TaskDoneDlg", {640, 360}, {400, 200}).object();
+        dw::SceneObject& body = m_ui->rect("Body", {0, 0}, {400, 200}, &done).object();
+        m_ui->rect("LastMission", {0, 0}, {200, 50}, &body).object().setActive(false);
+        body.setActive(false);
+        done.setActive(false);
+        gc.TaskDoneDlg = &done;
     }
 
     void buildCraftPanel(GameController& gc) {

@@ -113,16 +113,15 @@ TEST_F(StackButtonsTest, ConsumeHidesTheTutorialArrowsUntilTheTutorialIsDone) {
     EXPECT_FALSE(consumeArrow.activeSelf());
 }
 
-TEST_F(StackButtonsTest, DeleteRemovesTheStackForGoodAndSavesASecondLater) {
+TEST_F(StackButtonsTest, DeleteRemovesTheStackForGoodAndTheFrameEndSavesIt) {
     build();
     fill("Wood 7, Stone 2");
-    gc().UpdateInventoryUser();
+    world().step();
+    ASSERT_NE(SlotKeys::getString("DataInventory").find("\"Wood\""), std::string::npos);
     select(0);
     press("DeleteControl");
     EXPECT_EQ(contents(), "-, Stone 2, -, -, -");
     EXPECT_FALSE(stackButtonsShown());
-    EXPECT_NE(SlotKeys::getString("DataInventory").find("\"Wood\""), std::string::npos) << "not saved yet";
-    advance(1.0f);
     EXPECT_EQ(SlotKeys::getString("DataInventory").find("\"Wood\""), std::string::npos);
 }
 
@@ -143,9 +142,10 @@ TEST_F(StackButtonsTest, DroppedStackLiesAtTheDropPointAndComesBackWhole) {
     advance(1.0f);
     EXPECT_EQ(SlotKeys::getString("DataInventory").find("\"Wood\""), std::string::npos);
 
+    const dw::Ref<dw::SceneObject> lying = dropped;
     moveTo(*dropped, kInReach);
     press("Pickup");
-    EXPECT_FALSE(dropped->activeSelf());
+    EXPECT_FALSE(lying) << "a stack put down in play leaves the world once picked up";
     EXPECT_EQ(contents(), "Wood 7, Stone 2, -, -, -");
 }
 

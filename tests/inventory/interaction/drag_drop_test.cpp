@@ -65,10 +65,13 @@ TEST_F(InteractionTest, ReleaseOverTheWorldThrowsTheWholeStackAndSavesTheBag) {
     EXPECT_EQ(saved.find("Log"), std::string::npos);
 }
 
+// The saved value keeps only the order of the stacks, so a move that keeps the order writes
+// nothing.
 TEST_F(InteractionTest, MovingWithinTheBagWritesNothing) {
     hud.bag->openInventory();
     fill(*hud.bag, "Log 6");
     world().step();
+    persistence::SlotKeys::remove("DataInventory");
     drag(*itemAt(*hud.bag, 0), slot(*hud.bag, 3));
     world().step();
     EXPECT_EQ(firstSlots(*hud.bag, 4), "-, -, -, Log 6");
@@ -89,8 +92,8 @@ TEST_F(InteractionTest, ARimOfAnOccupiedSlotCountsAsItsItem) {
 }
 
 TEST_F(InteractionTest, BagToStorageBoxAndBackSavesBothAtOnce) {
-    hud.bag->openInventory();
-    hud.storage->openInventory();
+    storageBox->openstorage();
+    advance(0.6f);
     fill(*hud.bag, "Log 6, Stone 2");
     world().step();
     drag(*itemAt(*hud.bag, 0), slot(*hud.storage, 0));
@@ -210,4 +213,22 @@ TEST_F(InteractionTest, AMergeOntoAHotbarStackKeepsItsMirrorInStep) {
     world().step();
     EXPECT_EQ(firstSlots(*hud.hotbar, 1), "Log 7");
     EXPECT_EQ(firstSlots(*hud.bag, 2), "Log 7, -");
+}
+
+// While a stack is being dragged its slot is still its own: a stack given meanwhile (a station's
+// unit, a pickup) goes elsewhere, and the dragged one comes back to a slot of its own.
+TEST_F(InteractionTest, AStackGivenDuringADragDoesNotTakeTheDraggedStacksSlot) {
+    hud.bag->openInventory();
+    fill(*hud.bag, "Log 6, Stone 2");
+    world().step();
+    const glm::vec2 from = at(*itemAt(*hud.bag, 0));
+    pointer().pointerDown(from);
+    pointer().pointerMove(from + glm::vec2(40.0f, 0.0f));
+    world().step();
+    ASSERT_EQ(itemAt(*hud.bag, 0), nullptr) << "the stack is in the hand";
+    ASSERT_EQ(hud.bag->addWithMerge(45, 3), Inventory::AddOutcome::Placed);
+    pointer().pointerUp(from);
+    world().step();
+    EXPECT_EQ(firstSlots(*hud.bag, 3), "Log 6, Stone 2, Wood 3");
+    for (dw::SceneObject* s : hud.bag->slots()) EXPECT_LE(s->childCount(), 1u) << "slot " << s->name();
 }

@@ -12,6 +12,7 @@
 #include "inventory/crafting/working_station.h"
 #include "inventory/drag/drag_item.h"
 #include "inventory/hud/inventory_hud_builder.h"
+#include "inventory/inventory_host.h"
 #include "inventory/panel_markers.h"
 #include "inventory/player/player_inventory.h"
 #include "inventory/storage/storage_inventory.h"
@@ -51,8 +52,9 @@ protected:
             dw::SceneObject& controllerObject = world().createObject("GameController");
             controllerObject.setActive(false);
             controller = &controllerObject.addComponent<GameController>();
-            inventory::wireController(*controller, hud, player, box);
+            controller->takeInventoryHud(hud, player, box);
             GameController::_instance = controller;
+            inventory::setHost(controller);
         }
         Inventory::ItemEquip.subscribe([this](std::shared_ptr<Item> item) { events.push_back("equip " + item->itemName); });
         Inventory::UnEquipItem.subscribe(
@@ -60,6 +62,8 @@ protected:
         Inventory::ItemConsumed.subscribe(
             [this](std::shared_ptr<Item> item) { events.push_back("consume " + item->itemName); });
         world().step();
+        // The player acts once the bag holds what was saved.
+        hud.bag->ensureRebuilt();
     }
 
     // The test items: small stack limits so every row of the stack rules is reachable.

@@ -18,15 +18,14 @@ TEST_F(InteractionTest, GearMovesTheMaximaWhileWorn) {
     EXPECT_FLOAT_EQ(owner->maxArmor, 0.0f);
 }
 
-TEST_F(InteractionTest, ConsumingRaisesCurrentValuesUpToTheMaximumAndSavesSoonAfter) {
+TEST_F(InteractionTest, ConsumingRaisesCurrentValuesUpToTheMaximumAndIsSavedWithTheFrame) {
     hud.bag->openInventory();
     fill(*hud.bag, "Potion 2");
     world().step();
     ASSERT_FLOAT_EQ(owner->currentHealth, 60.0f);
     click(*itemAt(*hud.bag, 0), dw::PointerButton::Secondary);
     EXPECT_FLOAT_EQ(owner->currentHealth, 100.0f);
-    EXPECT_FALSE(persistence::SlotKeys::has("DataInventory"));
-    advance(0.6f);
+    world().step();
     EXPECT_NE(persistence::SlotKeys::getString("DataInventory").find("\"itemValue\":1"), std::string::npos);
 }
 

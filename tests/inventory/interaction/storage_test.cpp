@@ -24,10 +24,12 @@ TEST_F(InteractionTest, TheStorageButtonShowsOnlyNearTheBox) {
 
 TEST_F(InteractionTest, ABoxStartsFromItsSaveAndOpensWithThoseStacksInOrderWritingNothing) {
     persistence::SlotKeys::setString("DataStorage", savedBox());
+    // The scene's box read an empty value; a box of the next visit reads this one.
+    world().destroyImmediate(*box);
     StorageInventory* saved = nullptr;
     {
         dw::World::ConstructionScope scope(world());
-        dw::SceneObject& other = world().createObject("SecondBox");
+        dw::SceneObject& other = world().createObject("NextVisitsBox");
         saved = &inventory::addStorageBox(other, hud, m_settings);
     }
     world().step();
@@ -85,8 +87,8 @@ TEST_F(InteractionTest, ClosingTheBagClosesTheBox) {
 
 // The same move as a test script drives it against the gameplay interface.
 TEST_F(InteractionTest, AScriptedMoveIntoTheBoxSavesBothValues) {
-    hud.bag->openInventory();
-    hud.storage->openInventory();
+    storageBox->openstorage();
+    advance(0.6f);
     fill(*hud.bag, "Log 6");
     world().step();
     std::ostringstream out;

@@ -54,6 +54,8 @@ protected:
         dw::setActiveServices(m_services.get());
         gameplay::setActiveAds(&ads);
         MainMenuController::slotvalue = 1;
+        // As in the game: the store commits at every frame end, the inventory's values just before.
+        world.addFrameEndHook([] { dw::prefs().commitFrame(); });
         world.scenes().registerScene("StartUp", [](dw::World& w) { makeSoundManager(w); });
         registerGamePlayScene(world.scenes());
         for (const char* marker : {"MainMenu", "TutorialScene"}) {

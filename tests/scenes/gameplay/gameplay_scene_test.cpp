@@ -235,15 +235,18 @@ TEST_F(GamePlaySceneTest, StandingAtABushPicksItsAppleByButtonOrByWalkingOver) {
             persistence::GlobalKeys::setString("PickItemMode", mode);
         });
         click(*hud("StoryPannel/Skip"));
+        // The apple of the first visit was saved and comes back in the second.
+        gc()._inventory->ensureRebuilt();
+        const int before = applesInBag(gc());
         dw::SceneObject* bush = world.find("Env/Resources/appleBush")->child(0);
         gc().PlayerObj->setPosition(bush->position());
         run(0.1f);
         if (std::string(mode) == "Mannual") {
             ASSERT_TRUE(shown(gc().Pickup_Button));
-            EXPECT_EQ(applesInBag(gc()), 0);
+            EXPECT_EQ(applesInBag(gc()), before);
             click(*gc().Pickup_Button);
         }
-        EXPECT_EQ(applesInBag(gc()), 1);
+        EXPECT_EQ(applesInBag(gc()), before + 1);
         EXPECT_FALSE(bush->activeSelf());
     }
 }

@@ -121,8 +121,7 @@ TEST_F(MenuIntoPlay, TheSpinPrizeIsInTheBagOfTheSlotStartedNext) {
     const std::string bag = test_support::slotText(*controller->_inventory);
     EXPECT_NE(bag.find(names[prize - 1]), std::string::npos) << bag;
     EXPECT_FALSE(store().hasKey("SpinValue"));
-    run(1.5);  // the bag is saved a moment after it changed
-    EXPECT_TRUE(store().hasKey("DataInventory2"));
+    EXPECT_TRUE(store().hasKey("DataInventory2")) << "saved with the frame that changed the bag";
     EXPECT_FALSE(store().hasKey("DataInventory1"));
 }
 

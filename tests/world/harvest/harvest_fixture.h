@@ -88,6 +88,8 @@ protected:
     void build(std::int32_t bagWidth = 5, std::int32_t bagHeight = 5) {
         m_world = std::make_unique<dw::World>();
         dw::World& w = *m_world;
+        // As in the game: the store commits at every frame end, the inventory's values just before.
+        w.addFrameEndHook([] { dw::prefs().commitFrame(); });
         auto database = w.resources().load<ItemDataBaseList>("ItemDatabase");
         ASSERT_TRUE(database) << "the item database asset did not load";
         {

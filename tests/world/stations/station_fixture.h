@@ -88,6 +88,8 @@ protected:
         Scene& s = m_scene;
         s.ui = std::make_unique<dw::UiFixture>();
         dw::World& w = s.ui->world();
+        // As in the game: the store commits at every frame end, the inventory's values just before.
+        w.addFrameEndHook([] { dw::prefs().commitFrame(); });
         {
             dw::World::ConstructionScope scope(w);
             inventory::PanelSettings bagSettings;

@@ -79,20 +79,24 @@ TEST_F(StationTest, BarFillsOneThousandthPerFrameAndThenHandsOutOneUnit) {
         EXPECT_FLOAT_EQ(stored(c.key), handler.progress()) << "stored after every frame";
 
         int more = 0;
-        while (hasKey(c.key) && more < 2000) {
+        while (stored(c.key) < 1.0f && more < 2000) {
             world().step();
             ++more;
         }
         EXPECT_NEAR(250 + more, 1000, 2) << "about a thousand frames in all";
         EXPECT_FLOAT_EQ(bar.fillAmount(), 0.0f);
-        EXPECT_TRUE(c.rack ? TanningRackHandler::flag && TanningRackHandler::Buttonflag
-                           : FireCampHandler::flag && FireCampHandler::Buttonflag);
         if (!c.rack) {
             EXPECT_FALSE(s.campfire->child(1)->activeSelf()) << "the fire goes out";
         }
         EXPECT_EQ(bagContents(), "-, -, -, -, -") << "the product comes a second later";
+        // Until then the unit is the station's: busy, and kept under its key should the scene end.
+        EXPECT_TRUE(hasKey(c.key));
+        EXPECT_FALSE(c.rack ? TanningRackHandler::flag : FireCampHandler::flag);
 
         seconds(1.05f);
+        EXPECT_FALSE(hasKey(c.key));
+        EXPECT_TRUE(c.rack ? TanningRackHandler::flag && TanningRackHandler::Buttonflag
+                           : FireCampHandler::flag && FireCampHandler::Buttonflag);
         EXPECT_EQ(bagContents(), c.product);
         EXPECT_EQ(shownMessages(c.rack ? *s.rackMessages : *s.fireMessages), c.message);
         EXPECT_TRUE(saved(c.rack ? "Leather" : "CookedMeat")) << savedBag();
@@ -101,28 +105,25 @@ TEST_F(StationTest, BarFillsOneThousandthPerFrameAndThenHandsOutOneUnit) {
     }
 }
 
-TEST_F(StationTest, BagIsSavedAfterTheStationsDelayOnceTheInputsLeft) {
-    struct Case {
-        bool rack;
-        float delay;
-        const char* input;
-    };
-    for (const Case& c : {Case{false, 1.0f, "Meat"}, Case{true, 0.5f, "Rawhide"}}) {
-        SCOPED_TRACE(c.input);
+// The inputs leave the saved bag with the frame that took them: a reload right after cannot
+// give them back while the job goes on.
+TEST_F(StationTest, TheSavedBagLosesTheInputsWithTheFrameThatTookThem) {
+    for (const bool rack : {false, true}) {
+        const char* input = rack ? "Rawhide" : "Meat";
+        SCOPED_TRACE(input);
         startOver();
         loadAndSettle();
-        if (c.rack) {
+        if (rack) {
             give(kRawhide, 1);
         } else {
             give(kWood, 10);
             give(kMeat, 1);
         }
-        ASSERT_TRUE(saved(c.input));
-        press(c.rack);
-        seconds(c.delay - 0.05f);
-        EXPECT_TRUE(saved(c.input)) << "not yet";
-        seconds(0.1f);
-        EXPECT_FALSE(saved(c.input)) << savedBag();
+        world().step();
+        ASSERT_TRUE(saved(input));
+        press(rack);
+        world().step();
+        EXPECT_FALSE(saved(input)) << savedBag();
     }
 }
 
@@ -147,7 +148,7 @@ TEST_F(StationTest, InterruptedJobResumesAtTheNextSceneStartWithItsInputsGone) {
     EXPECT_EQ(bagContents(), "-, -, -, -, -") << "the inputs stay consumed";
 
     int more = 0;
-    while (hasKey("MeatTimer") && more < 2000) {
+    while (stored("MeatTimer") < 1.0f && more < 2000) {
         world().step();
         ++more;
     }
@@ -254,4 +255,52 @@ TEST_F(StationTest, FullBagAtTheEndKeepsTheProductOut) {
         }
         EXPECT_EQ(shownMessages(*s.rackMessages), c.full ? "" : "5") << "no word of leather that was not given";
     }
+}
+
+// The second between the full bar and the unit in the bag: a scene left then hands the unit out
+// at the next start instead of losing it.
+TEST_F(StationTest, AUnitNotYetHandedOverComesOutAtTheNextSceneStart) {
+    loadAndSettle();
+    give(kRawhide, 1);
+    press(true);
+    while (stored("LeatherTimer") < 1.0f) world().step();
+    seconds(0.5f);
+    ASSERT_EQ(bagContents(), "-, -, -, -, -");
+    load();  // the scene is left and entered again
+    seconds(2.5f);
+    EXPECT_EQ(bagContents(), "Leather 1, -, -, -, -");
+    EXPECT_FALSE(hasKey("LeatherTimer"));
+}
+
+// A full bag when the unit comes out: the station keeps it, busy, tries again until there is
+// room, and only a unit the player received counts towards the tenth leather of mission 20.
+TEST_F(StationTest, AUnitThatFindsTheBagFullWaitsInTheStationAndCountsOnlyOnceReceived) {
+    persistence::SlotKeys::setInt("Mission", 20);
+    persistence::SlotKeys::setInt("AllCounter", 9);
+    loadAndSettle(2, 1);
+    give(kRawhide, 1);
+    give(kWood, 5);
+    press(true);
+    world().step();
+    ASSERT_EQ(bagContents(), "-, Wood 5");
+    give(kMeat, 1);  // the bag is full again while the hide tans
+    frames(1000);
+    seconds(1.05f);
+    EXPECT_EQ(bagContents(), "Meat 1, Wood 5") << "nothing pushed out";
+    EXPECT_EQ(persistence::SlotKeys::getInt("AllCounter"), 9) << "not received, not counted";
+    EXPECT_FALSE(TanningRackHandler::flag) << "the station holds the unit";
+    EXPECT_FLOAT_EQ(stored("LeatherTimer"), 1.0f) << "a reload would hand it out";
+
+    // The scene is left and entered again with the unit still waiting, then a slot is freed.
+    Scene& again = load(2, 1);
+    seconds(2.5f);
+    EXPECT_EQ(bagContents(), "Meat 1, Wood 5");
+    EXPECT_EQ(persistence::SlotKeys::getInt("AllCounter"), 9);
+    world().destroyImmediate(*again.bag->slots()[0]->child(0));
+    seconds(1.05f);
+    EXPECT_EQ(bagContents(), "Leather 1, Wood 5");
+    EXPECT_FALSE(hasKey("LeatherTimer"));
+    EXPECT_TRUE(TanningRackHandler::flag);
+    EXPECT_EQ(persistence::SlotKeys::getInt("Mission"), 21) << "the tenth leather, received";
+    EXPECT_EQ(persistence::SlotKeys::getInt("AllCounter"), 0);
 }

@@ -47,6 +47,6 @@ TEST_F(StationNearnessTest, WhileAJobRunsOnlyTheProgressDisplayShows) {
         {50.0f, false, true},
         {2.0f, false, true},
     });
-    frames(1000);
+    frames(1070);  // the job, and the second its unit takes to reach the bag
     walk({{2.0f, true, true}});  // done: the button is back while the player is near
 }
