@@ -84,4 +84,15 @@ void removeFrameWriter(FrameWriterId id);
 // Runs every writer in the order they were added; a call from inside a writer does nothing.
 void runFrameWriters();
 
+// For tools that check what reaches storage (the crash-kill run): the file store calls
+// beforeWrite inside a commit once the frame writers have run, just before the frame's changes
+// are written (what it sets there goes with them), and committed once they are. Empty functions
+// are skipped; setCommitWatch({}) ends the watch.
+struct CommitWatch {
+    std::function<void()> beforeWrite;
+    std::function<void()> committed;
+};
+void setCommitWatch(CommitWatch watch);
+const CommitWatch& commitWatch();
+
 } // namespace dw

@@ -256,11 +256,13 @@ void SqlitePreferenceStore::commitFrame() {
         ++m_deferredCommits;
         return;
     }
+    if (const CommitWatch& watch = commitWatch(); watch.beforeWrite) watch.beforeWrite();
     std::string failedKey;
     const int rc = writeChanges(failedKey);
     if (rc == SQLITE_OK) {
         map().markCommitted();
         m_commits.fetch_add(1, std::memory_order_release);
+        if (const CommitWatch& watch = commitWatch(); watch.committed) watch.committed();
         keepBackup();
         if (m_failing) {
             log::info("prefs: changes are being saved again");
