@@ -94,8 +94,9 @@ TEST_F(GamePlayPiecesTest, DeathBringsTheFailureDialogAndAnotherTryStartsWhole) 
     run(2.2f);
     EXPECT_LT(failed->getComponent<dw::LayoutRect>()->anchoredPosition().y, arriving) << "it slides in from the top";
     EXPECT_EQ(timeScale(), 0.0f);
-    click(*hud("FailedDlg/TryAgain"));
-    EXPECT_EQ(timeScale(), 1.0f);
+    tap("Escape");
+    EXPECT_FALSE(shown(gc().PasueDlg)) << "Escape answers the failure dialog, it does not pause over it";
+    EXPECT_EQ(timeScale(), 1.0f) << "Escape tries again, as the Try again button does";
     run(4.0f);
     ASSERT_NE(GameController::_instance.get(), nullptr);
     EXPECT_EQ(world.scenes().activeSceneName(), "GamePlay");
