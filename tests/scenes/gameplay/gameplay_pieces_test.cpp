@@ -60,6 +60,23 @@ TEST_F(GamePlayPiecesTest, ThePauseStopsGameTimeAndItsLoadingPictureStillGoes) {
     EXPECT_EQ(timeScale(), 1.0f);
 }
 
+TEST_F(GamePlayPiecesTest, ThePauseStaysPausedWhenItsAdvertEnds) {
+    startPlaying(6);
+    AdsController::Instance(world);  // online, with the networks ready, as after the start-up
+    run(1.5f);
+    click(*hud("Canvess/PauseButton"));
+    run(2.2f);
+    ASSERT_EQ(timeScale(), 0.0f);
+    const float hunger = vitals().hungerPoints();
+    for (int frame = 0; frame < 10 * 60; ++frame) {
+        world.step();
+        ASSERT_EQ(timeScale(), 0.0f) << "frame " << frame << ": the advert gave game time back under the pause";
+    }
+    EXPECT_EQ(vitals().hungerPoints(), hunger);
+    click(*hud("PasueDlg/Resume"));
+    EXPECT_EQ(timeScale(), 1.0f);
+}
+
 TEST_F(GamePlayPiecesTest, RatingIsOfferedFromThePauseBackInPlay) {
     services().connectivity().setReachable(false);
     startPlaying(6);
