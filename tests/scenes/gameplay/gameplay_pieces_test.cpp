@@ -166,6 +166,24 @@ TEST_F(GamePlayPiecesTest, SavingIntoASlotSaysSoInAToast) {
     EXPECT_FALSE(shown(notice)) << "gone after a short while, paused or not";
 }
 
+TEST_F(GamePlayPiecesTest, APickupPictureFliesUpAndGoes) {
+    startPlaying(6);
+    for (auto field : {&GameController::Fiber_Pickup_Animated, &GameController::Meat_Animated}) {
+        dw::SceneObject& picture = *(gc().*field);
+        SCOPED_TRACE(picture.name());
+        const float from = picture.getComponent<dw::LayoutRect>()->anchoredPosition().y;
+        picture.setActive(true);
+        run(0.5f);
+        EXPECT_GT(picture.getComponent<dw::LayoutRect>()->anchoredPosition().y, from);
+        EXPECT_TRUE(shown(&picture));
+        run(0.6f);
+        EXPECT_FALSE(shown(&picture)) << "gone after its flight";
+        picture.setActive(true);
+        EXPECT_FLOAT_EQ(picture.getComponent<dw::LayoutRect>()->anchoredPosition().y, from) << "each flight starts anew";
+        picture.setActive(false);
+    }
+}
+
 TEST_F(GamePlayPiecesTest, F3ShowsTheFrameTimeReadout) {
     startPlaying(6);
     dw::SceneObject* readout = hud("FPSDisplay");
