@@ -107,6 +107,7 @@ void buildPanels(dw::World& world, dw::SceneObject& canvas, GameController& c) {
     // Topmost first, as the canvas draws them.
     stack.panels = {
         {path("Canvas/ControlsDlg"), path("Canvas/ControlsDlg/Done")},
+        {path("Canvas/FailedDlg"), path("Canvas/FailedDlg/TryAgain")},
         {path("Canvas/SavePanel"), path("Canvas/SavePanel/CloseSave")},
         {path("Canvas/TaskDoneDlg"), nullptr},
         {path("Canvas/RateUsDialoug"), nullptr},
