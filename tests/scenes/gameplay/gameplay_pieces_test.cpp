@@ -9,6 +9,7 @@
 #include "platform/kits/fps/weapon.h"
 #include "platform/physics/joints.h"
 #include "platform/render/camera_component.h"
+#include "platform/ui/cursor_state.h"
 #include "platform/ui/input_state.h"
 #include "platform/ui/touch_input.h"
 #include "platform/kits/fps/weapon_switcher.h"
@@ -81,12 +82,19 @@ TEST_F(GamePlayPiecesTest, RatingIsOfferedFromThePauseBackInPlay) {
 TEST_F(GamePlayPiecesTest, DeathBringsTheFailureDialogAndAnotherTryStartsWhole) {
     services().connectivity().setReachable(false);
     startPlaying(13);
+    dw::InputState::of(world).setDevice(dw::InputDevice::KeyboardMouse);
     dw::SceneObject* failed = hud("FailedDlg");
     ASSERT_NE(failed, nullptr);
     EXPECT_FALSE(shown(failed));
+    world.step();
+    ASSERT_TRUE(dw::CursorState::of(world).locked()) << "held for mouse look in play";
     vitals().reduceHealth(500.0f);
     world.step();
     ASSERT_TRUE(shown(failed));
+    EXPECT_FALSE(dw::CursorState::of(world).locked()) << "a mouse player can click the dialog's buttons";
+    tap("Escape");
+    EXPECT_TRUE(shown(failed)) << "only its own buttons end it";
+    EXPECT_FALSE(shown(gc().PasueDlg));
     const float arriving = failed->getComponent<dw::LayoutRect>()->anchoredPosition().y;
     run(2.2f);
     EXPECT_LT(failed->getComponent<dw::LayoutRect>()->anchoredPosition().y, arriving) << "it slides in from the top";
