@@ -4,6 +4,7 @@
 #include "ads/ads_controller.h"
 #include "inventory/inventory.h"
 #include "inventory/item_on_object.h"
+#include "platform/kits/fps/camera_rig.h"
 #include "platform/kits/fps/creature.h"
 #include "platform/kits/fps/player_vitals.h"
 #include "platform/kits/fps/weapon.h"
@@ -54,6 +55,12 @@ TEST_F(GamePlayPiecesTest, ThePauseStopsGameTimeAndItsLoadingPictureStillGoes) {
     run(1.0f);
     EXPECT_FALSE(gc().LoadingImage->object().activeSelf()) << "the loading picture waits in real seconds";
     EXPECT_EQ(vitals().hungerPoints(), hunger) << "no need grows while paused";
+    // Its sliders show where they stand: the stored volume, the camera in use.
+    EXPECT_FLOAT_EQ(hud("PasueDlg/Volumeslider/Fill")->getComponent<dw::Image>()->fillAmount(), 0.7f);
+    EXPECT_EQ(hud("PasueDlg/ControlHandler/State")->getComponent<dw::Text>()->text(), "First person");
+    click(*hud("PasueDlg/ControlHandler"));
+    EXPECT_EQ(persistence::GlobalKeys::getString("Mode"), "Second");
+    EXPECT_TRUE(gc().ChangeMode->thirdPerson());
     click(*hud("PasueDlg/Resume"));
     EXPECT_EQ(timeScale(), 1.0f);
 }
