@@ -98,10 +98,10 @@ void buildPrompt(HudMaker& make, dw::SceneObject& controls, GameController& c, f
 void buildPanels(dw::World& world, dw::SceneObject& canvas, GameController& c) {
     auto& stack = canvas.addComponent<PanelStack>();
     auto path = [&world](std::string_view at) { return below(world, at); };
-    // Topmost first, as the canvas draws them. The failed dialog answers only its own buttons.
+    // Topmost first, as the canvas draws them.
     stack.panels = {
-        {path("Canvas/FailedDlg"), nullptr},
         {path("Canvas/ControlsDlg"), path("Canvas/ControlsDlg/Done")},
+        {path("Canvas/FailedDlg"), path("Canvas/FailedDlg/TryAgain")},
         {path("Canvas/SavePanel"), path("Canvas/SavePanel/CloseSave")},
         {path("Canvas/TaskDoneDlg"), nullptr},
         {path("Canvas/RateUsDialoug"), nullptr},

@@ -99,9 +99,6 @@ TEST_F(GamePlayPiecesTest, DeathBringsTheFailureDialogAndAnotherTryStartsWhole) 
     world.step();
     ASSERT_TRUE(shown(failed));
     EXPECT_FALSE(dw::CursorState::of(world).locked()) << "a mouse player can click the dialog's buttons";
-    tap("Escape");
-    EXPECT_TRUE(shown(failed)) << "only its own buttons end it";
-    EXPECT_FALSE(shown(gc().PasueDlg));
     const float arriving = failed->getComponent<dw::LayoutRect>()->anchoredPosition().y;
     run(2.2f);
     EXPECT_LT(failed->getComponent<dw::LayoutRect>()->anchoredPosition().y, arriving) << "it slides in from the top";
