@@ -92,6 +92,12 @@ void buildPrompt(HudMaker& make, dw::SceneObject& controls, GameController& c, f
     for (const auto& [path, caption] : offers) {
         if (dw::SceneObject* button = below(world, path)) prompt.offers.push_back({button, caption});
     }
+    // The loot chests' own buttons, at the storage box's place (gameplay_pieces.cpp).
+    for (int i = 0;; ++i) {
+        dw::SceneObject* button = world.findIncludingHidden("Canvas/ChestButton" + std::to_string(i));
+        if (!button) break;
+        prompt.offers.push_back({button, "Open chest"});
+    }
     stack.playOnly = {&cross.object(), &holder};
 }
 

@@ -4,7 +4,9 @@
 #include "ads/ads_controller.h"
 #include "inventory/inventory.h"
 #include "inventory/item_on_object.h"
+#include "inventory/storage_inventory.h"
 #include "platform/kits/fps/camera_rig.h"
+#include "platform/render/mesh_component.h"
 #include "platform/kits/fps/creature.h"
 #include "platform/kits/fps/player_vitals.h"
 #include "platform/kits/fps/weapon.h"
@@ -19,6 +21,7 @@
 
 #include <glm/geometric.hpp>
 
+#include <set>
 #include <string>
 
 namespace gameplay_test {
@@ -276,6 +279,54 @@ TEST_F(GamePlayPiecesTest, StartedStraightAtAMissionTheSceneMakesItsAdController
     startPlaying(6);
     EXPECT_NE(AdsController::registered(), nullptr);
     EXPECT_NE(world.find("InitializeAds"), nullptr);
+}
+
+TEST_F(GamePlayPiecesTest, EachLootChestKeepsItsOwnStacksAndLeavesTheStorageBoxAlone) {
+    startPlaying(11, [] {
+        SlotKeys::setString("Storagebox", "Done");
+        SlotKeys::setString("DataStorage", R"({"Items":[]})");
+    });
+    run(0.1f);
+    std::vector<StorageInventory*> chests;
+    for (auto* box : world.findComponents<StorageInventory>(true)) {
+        if (box->saveKey.rfind("Chest", 0) == 0) chests.push_back(box);
+    }
+    ASSERT_EQ(chests.size(), 10u);
+    std::set<std::string> keys;
+    for (StorageInventory* chest : chests) {
+        keys.insert(chest->saveKey);
+        EXPECT_TRUE(SlotKeys::has(chest->saveKey)) << "its draw is stored";
+        EXPECT_GE(chest->storageItems.size(), 2u);
+        EXPECT_NE(chest->object().findChild("Model")->getComponent<dw::MeshComponent>(), nullptr);
+    }
+    EXPECT_EQ(keys.size(), 10u) << "a key of its own each";
+
+    // Open one: its own button shows by it, and what the panel shows is the chest's.
+    StorageInventory& chest = *chests[3];
+    gc().PlayerObj->setPosition(chest.object().position() + glm::vec3(1.0f, -2.0f, 0.0f));
+    run(0.2f);
+    dw::SceneObject* button = chest.StorageButton.get();
+    ASSERT_TRUE(shown(button));
+    EXPECT_FALSE(shown(hud("StorageButton"))) << "the storage box is far away";
+    const std::string key = chest.saveKey;
+    const std::string drawn = SlotKeys::getString(key);
+    dw::SceneObject* hit = dw::PointerInput::of(world).hitAt(centre(*button));
+    EXPECT_EQ(hit ? hit->name() : "", button->name());
+    click(*button);
+    EXPECT_TRUE(chest.showStorage);
+    run(1.0f);
+    EXPECT_TRUE(shown(chest.inventory)) << (chest.inventory ? chest.inventory->name() : "none");
+    click(*button);
+    run(0.5f);
+    EXPECT_EQ(SlotKeys::getString("DataStorage"), R"({"Items":[]})") << "the storage box keeps its own stacks";
+
+    // The next visit finds the same chest contents, not a new draw.
+    startPlaying(11);
+    run(0.1f);
+    EXPECT_EQ(SlotKeys::getString(key), drawn);
+    int found = 0;
+    for (auto* box : world.findComponents<StorageInventory>(true)) found += box->saveKey == key ? 1 : 0;
+    EXPECT_EQ(found, 1);
 }
 
 } // namespace
