@@ -369,6 +369,7 @@ public:
     void showTutorialArrows(bool atBagButton, bool atConsumeButton) override;
     bool pickingUp() const override;
     void showItemHelp(std::string_view itemName) override;
+    bool eat(const Item& food) override;
     dw::SceneObject* placeOnGround(std::shared_ptr<Item> stack, const glm::vec3& position) override;
 
 protected:
