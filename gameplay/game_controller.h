@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gameplay/dropped_stacks.h"
 #include "gameplay/mission_goals.h"
 #include "inventory/inventory.h"
 #include "inventory/inventory_host.h"
@@ -394,6 +395,8 @@ private:
     // would otherwise skip a mission.
     bool m_taskDone = false;
     MissionGoals m_goals;
+    // What the player left on the ground, kept with the slot.
+    gameplay::DroppedStacks m_dropped;
     // The apple and coconut tasks each complete once per visit (both may in the same bag pass).
     bool m_applesDone = false;
     bool m_checkedContent = false;  // the missions' recipe needs were held against the recipes

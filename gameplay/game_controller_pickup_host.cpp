@@ -63,7 +63,9 @@ bool GameController::pickingUp() const { return dailyrewardflg; }
 void GameController::showItemHelp(std::string_view itemName) { DetailTaskHandler(itemName); }
 
 dw::SceneObject* GameController::placeOnGround(std::shared_ptr<Item> stack, const glm::vec3& position) {
-    return &PickUpItem::placeInWorld(world(), std::move(stack), position).object();
+    PickUpItem& pickup = PickUpItem::placeInWorld(world(), std::move(stack), position);
+    m_dropped.add(pickup);
+    return &pickup.object();
 }
 
 void GameController::takeInventoryHud(const inventory::InventoryHud& hud, dw::SceneObject* player,

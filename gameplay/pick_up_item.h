@@ -6,6 +6,7 @@
 #include <glm/vec3.hpp>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace dw {
@@ -34,6 +35,11 @@ public:
     void handOut();
     bool handedOut() const { return m_handedOut; }
 
+    // A stack the player put down is kept with the save slot (gameplay::DroppedStacks), which
+    // hears here when the bag takes it.
+    void keepWithSlot(std::function<void()> whenHandedOut);
+    bool keptWithSlot() const { return static_cast<bool>(m_whenHandedOut); }
+
     // A world object for a stack put down at position: named after the item's world model,
     // with a small trigger-visible collider and this component carrying the stack. Every stack
     // put on the ground in play (thrown out of a panel, dropped by the item button, loot, what a
@@ -43,4 +49,5 @@ public:
 private:
     bool m_handedOut = false;
     bool m_putDownInPlay = false;
+    std::function<void()> m_whenHandedOut;
 };

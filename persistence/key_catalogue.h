@@ -88,6 +88,8 @@ inline constexpr SlotKeyInfo kSlotKeys[] = {
     {"DataStorage",     KeyType::String,   "",                  CopyAs::String, kReset,  KeyScope::Slot},
     // What the equipment panel wears, in the same form.
     {"DataEquipment",   KeyType::String,   "",                  CopyAs::String, kReset,  KeyScope::Slot},
+    // The stacks the player put on the ground, in the same form with where each lies.
+    {"DataGround",      KeyType::String,   "",                  CopyAs::String, kReset,  KeyScope::Slot},
     {"Tutorial1",       KeyType::Presence, Absent{},            CopyAs::String, kKept,   KeyScope::Slot},
     {"Tutorial2",       KeyType::Presence, Absent{},            CopyAs::String, kKept,   KeyScope::Slot},
     {"TutorialScene",   KeyType::String,   "Yes",               CopyAs::String, kKept,   KeyScope::Slot},
@@ -124,7 +126,7 @@ inline constexpr std::string_view kCopyOrder[] = {
     "Tanningrack", "Clothes1", "Clothes", "Boat", "Health", "Hunger", "Thirst", "AppleHelp",
     "CoconutHelp", "FiberHelp", "MetalHelp", "StoneHelp", "WoodHelp", "DataInventory",
     "DataStorage", "Tutorial1", "Tutorial2", "TutorialScene", "BagPack", "LeatherTimer",
-    "MeatTimer", "DataEquipment",
+    "MeatTimer", "DataEquipment", "DataGround",
 };
 
 // The order in which a slot reset deletes the keys, each + the number of the slot being reset.
@@ -133,7 +135,7 @@ inline constexpr std::string_view kResetOrder[] = {
     "AxeCount", "AxeHave", "PickAxeHave", "PickAxeCount", "BowHave", "BowCount", "KnifeHave",
     "KnifeCount", "AllCounter", "DataInventory", "DataStorage", "Thirst", "Health", "Hunger",
     "AppleHelp", "CoconutHelp", "FiberHelp", "MetalHelp", "StoneHelp", "WoodHelp", "LastMission",
-    "BagPack", "LeatherTimer", "MeatTimer", "DataEquipment", "Solt",
+    "BagPack", "LeatherTimer", "MeatTimer", "DataEquipment", "DataGround", "Solt",
 };
 // clang-format on
 

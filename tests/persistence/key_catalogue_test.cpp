@@ -21,6 +21,7 @@ constexpr const char* kExpectedCopy = R"(
     MetalHelp string   StoneHelp string   WoodHelp string    DataInventory string
     DataStorage string Tutorial1 string   Tutorial2 string   TutorialScene string
     BagPack int        LeatherTimer float MeatTimer float  DataEquipment string
+    DataGround string
 )";
 
 // The slot reset, as the main menu performs it, each + the slot being reset.
@@ -28,7 +29,7 @@ constexpr const char* kExpectedReset = R"(
     Mission Clothes1 Clothes Shelter Campfire Tanningrack Boat Storagebox AxeCount AxeHave
     PickAxeHave PickAxeCount BowHave BowCount KnifeHave KnifeCount AllCounter DataInventory
     DataStorage Thirst Health Hunger AppleHelp CoconutHelp FiberHelp MetalHelp StoneHelp WoodHelp
-    LastMission BagPack LeatherTimer MeatTimer DataEquipment Solt
+    LastMission BagPack LeatherTimer MeatTimer DataEquipment DataGround Solt
 )";
 
 std::vector<std::string> words(const char* text) {
@@ -57,7 +58,7 @@ TEST(KeyCatalogue, CopyStepsAreTheSaveSlotOrderWithTheirTypes) {
         actual.emplace_back(typeName(step.type));
     }
     EXPECT_EQ(actual, words(kExpectedCopy));
-    EXPECT_EQ(persistence::copySteps().size(), 36u);
+    EXPECT_EQ(persistence::copySteps().size(), 37u);
 }
 
 TEST(KeyCatalogue, ResetOrderIsTheSlotResetOrder) {

@@ -21,6 +21,35 @@ protected:
         run(0.6f);  // past the bag's rebuild
     }
     dw::fps::PlayerVitals& vitals() { return *gc().fps; }
+    // The stacks of an item the player put on the ground, which the slot keeps.
+    std::vector<PickUpItem*> putDown(const std::string& name) {
+        std::vector<PickUpItem*> found;
+        for (PickUpItem* pickup : world().findComponents<PickUpItem>(true)) {
+            if (pickup->keptWithSlot() && pickup->item && pickup->item->itemName == name &&
+                pickup->object().activeInHierarchy() && !pickup->object().isDestroyPending()) {
+                found.push_back(pickup);
+            }
+        }
+        return found;
+    }
+    std::int32_t putDownUnits(const std::string& name) {
+        std::int32_t total = 0;
+        for (PickUpItem* pickup : putDown(name)) total += pickup->item->itemValue;
+        return total;
+    }
+    void reloadTheScene() {
+        world().scenes().loadScene("GamePlay");
+        world().step();
+        skipTheStory();
+        run(0.6f);
+    }
+    void pickUpAt(const glm::vec3& where) {
+        walkTo(where);
+        dw::SceneObject* button = gc().Pickup_Button.get();
+        ASSERT_TRUE(button && button->activeInHierarchy()) << "no pickup button by the stack";
+        click(*button);
+        run(0.2f);
+    }
     std::size_t sounds(const char* clip) { return audio.starts(clip, dw::VoiceKind::OneShot).size(); }
 };
 
@@ -80,6 +109,64 @@ TEST_F(FoodAndGround, FoodByAKeyOrAClickFeedsAsTheConsumeButtonDoes) {
         EXPECT_EQ(eaten, c.sound && std::string(c.sound) == "sounds/Eating" ? 1u : 0u);
         EXPECT_EQ(drunk, c.sound && std::string(c.sound) == "sounds/Drinking" ? 1u : 0u);
     }
+}
+
+// Dropped by the button or thrown out of the bag, a stack lies where it was put after the scene
+// loads again and after a restart, until it is picked up; then it is in the bag, once.
+TEST_F(FoodAndGround, AStackPutOnTheGroundStaysThereAcrossReloadsUntilPickedUp) {
+    start(savedList({saved(kWood, 7), saved(kStone, 3)}));
+    gc().ActiveInventoryDlg();
+    run(0.1f);
+    click(*item(bag(), 1));
+    click(*canvasChild("DropItem_Button"));
+    dragTo(at(*item(bag(), 0)), overTheWorld());
+    run(1.2f);
+    ASSERT_EQ(putDownUnits("Stone"), 3);
+    ASSERT_EQ(putDownUnits("Wood"), 7);
+    const glm::vec3 stone = putDown("Stone").front()->object().position();
+    const glm::vec3 wood = putDown("Wood").front()->object().position();
+
+    reloadTheScene();
+    EXPECT_EQ(putDownUnits("Stone"), 3);
+    EXPECT_EQ(putDownUnits("Wood"), 7);
+    restart();
+    run(0.6f);
+    ASSERT_EQ(putDown("Stone").size(), 1u);
+    ASSERT_EQ(putDown("Wood").size(), 1u);
+    EXPECT_EQ(putDown("Stone").front()->object().position(), stone);
+    EXPECT_EQ(putDown("Wood").front()->object().position(), wood);
+    EXPECT_EQ(units(bag(), "Stone") + units(bag(), "Wood"), 0);
+
+    skipTheStory();
+    run(0.6f);
+    pickUpAt(stone);
+    EXPECT_EQ(units(bag(), "Stone"), 3);
+    EXPECT_EQ(putDownUnits("Stone"), 0);
+    restart();
+    run(0.6f);
+    EXPECT_EQ(units(bag(), "Stone"), 3);
+    EXPECT_EQ(putDownUnits("Stone"), 0) << "picked up once, gone from the ground for good";
+    EXPECT_EQ(putDownUnits("Wood"), 7);
+}
+
+// A saved ground the game did not write as it is: what can be read is put back (where its place
+// is unreadable, at the player's feet), the rest is kept aside, and the value is written clean.
+TEST_F(FoodAndGround, ADamagedSavedGroundGivesBackWhatItCan) {
+    launch(kPastTheTutorial, [] {
+        SlotKeys::setString("Tutorial1", "Yes");
+        SlotKeys::setString("Tutorial2", "Yes");
+        SlotKeys::setString("DataGround", R"({"Items":[{"itemID":45,"itemValue":4},{"itemID":43,"itemValue":2},)"
+                                          R"({"itemID":9999,"itemValue":1}],"Places":[{"x":3,"y":1,"z":4}]})");
+    });
+    run(0.1f);
+    ASSERT_EQ(putDown("Wood").size(), 1u);
+    EXPECT_EQ(putDown("Wood").front()->object().position(), glm::vec3(3.0f, 1.0f, 4.0f));
+    ASSERT_EQ(putDown("Stone").size(), 1u);
+    EXPECT_LT(glm::distance(putDown("Stone").front()->object().position(), gc().PlayerObj->position()), 0.01f);
+    EXPECT_TRUE(std::filesystem::exists(dataDir() / "recovered"));
+    const std::string written = SlotKeys::getString("DataGround");
+    EXPECT_EQ(written.find("9999"), std::string::npos);
+    EXPECT_NE(written.find(R"("itemID":43)"), std::string::npos);
 }
 
 } // namespace

@@ -99,6 +99,7 @@ protected:
     void restart() {
         endProgram();
         openStore();
+        MainMenuController::slotvalue = 1;
         launch(persistence::SlotKeys::getInt("Mission"));
     }
 
