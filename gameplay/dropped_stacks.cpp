@@ -35,7 +35,8 @@ bool finite(const GroundPlace& p) { return std::isfinite(p.x) && std::isfinite(p
 
 } // namespace
 
-void DroppedStacks::restore(dw::World& world, const glm::vec3& fallback) {
+void DroppedStacks::restore(dw::World& world, const glm::vec3& fallback,
+                            const std::function<void(PickUpItem&)>& whenPlaced) {
     stop();
     m_state->entries.clear();
     auto database = world.resources().load<ItemDataBaseList>("ItemDatabase");
@@ -66,7 +67,9 @@ void DroppedStacks::restore(dw::World& world, const glm::vec3& fallback) {
         } else {
             ++misplaced;
         }
-        add(PickUpItem::placeInWorld(world, std::move(stack), at));
+        PickUpItem& pickup = PickUpItem::placeInWorld(world, std::move(stack), at);
+        add(pickup);
+        if (whenPlaced) whenPlaced(pickup);
     }
     if (misplaced > 0) {
         dw::log::warn("saved value '{}': {} stack(s) without a place they lay at; put at the player's feet",

@@ -15,6 +15,7 @@
 #include <glm/vec3.hpp>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -35,7 +36,9 @@ public:
     // Puts the slot's saved ground back into world; a stack whose place cannot be read is put at
     // fallback. From then on the saved value follows the ground. Without an item database
     // nothing is put back and the stored value is never written over.
-    void restore(dw::World& world, const glm::vec3& fallback);
+    // whenPlaced hears of each stack put back.
+    void restore(dw::World& world, const glm::vec3& fallback,
+                 const std::function<void(PickUpItem&)>& whenPlaced = {});
     // A stack just put on the ground in play, to be kept until it is picked up.
     void add(PickUpItem& pickup);
     // The scene ends: what changed is written now, and the ground is no longer followed.

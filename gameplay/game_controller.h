@@ -41,6 +41,8 @@ struct InventoryHud;
 // class-wide _instance. Its operations are defined across one source file per concern
 // (game_controller_<concern>.cpp); fields that are scene references are filled by the scene
 // builder.
+class PickUpItem;
+
 class GameController : public dw::Component, public inventory::InventoryHost {
 public:
     // The controller of the running gameplay scene; absent outside it.
@@ -397,6 +399,9 @@ private:
     MissionGoals m_goals;
     // What the player left on the ground, kept with the slot.
     gameplay::DroppedStacks m_dropped;
+    void restoreTheGround();
+    // A stack put down within the player's reach waits until the player has left it.
+    void letThePlayerLeave(PickUpItem& pickup) const;
     // The apple and coconut tasks each complete once per visit (both may in the same bag pass).
     bool m_applesDone = false;
     bool m_checkedContent = false;  // the missions' recipe needs were held against the recipes

@@ -146,7 +146,7 @@ void GameController::showMissionChild(std::int32_t mission) {
 void GameController::onStart() {
     world().display().neverSleep = true;
     // What the player left on the ground lies where it was, before anything new is put down.
-    m_dropped.restore(world(), PlayerObj ? PlayerObj->position() : glm::vec3(0.0f));
+    restoreTheGround();
     if (dw::SceneObject* player = PlayerObj.get()) {
         // The player's inventory owner chose the bag panel from the same key when it was created.
         const PlayerInventory* owner = player->getComponent<PlayerInventory>();

@@ -4,6 +4,7 @@
 
 #include "frontend/sound_manager.h"
 #include "gameplay/pick_up_item.h"
+#include "gameplay/targets_in_range.h"
 #include "inventory/hud/inventory_hud_builder.h"
 #include "inventory/panel_children.h"
 #include "platform/engine/scene_object.h"
@@ -62,9 +63,23 @@ bool GameController::pickingUp() const { return dailyrewardflg; }
 
 void GameController::showItemHelp(std::string_view itemName) { DetailTaskHandler(itemName); }
 
+void GameController::restoreTheGround() {
+    m_dropped.restore(world(), PlayerObj ? PlayerObj->position() : glm::vec3(0.0f),
+                      [this](PickUpItem& pickup) { letThePlayerLeave(pickup); });
+}
+
+void GameController::letThePlayerLeave(PickUpItem& pickup) const {
+    const dw::SceneObject* player = PlayerObj.get();
+    const auto* reach = player ? player->getComponentInChildren<TargetsInRange>() : nullptr;
+    if (reach && reach->reaches(pickup.object().position(), PickUpItem::kDroppedRadius)) {
+        pickup.waitForThePlayerToLeave();
+    }
+}
+
 dw::SceneObject* GameController::placeOnGround(std::shared_ptr<Item> stack, const glm::vec3& position) {
     PickUpItem& pickup = PickUpItem::placeInWorld(world(), std::move(stack), position);
     m_dropped.add(pickup);
+    letThePlayerLeave(pickup);
     return &pickup.object();
 }
 

@@ -149,6 +149,32 @@ TEST_F(FoodAndGround, AStackPutOnTheGroundStaysThereAcrossReloadsUntilPickedUp) 
     EXPECT_EQ(putDownUnits("Wood"), 7);
 }
 
+// With walk-over pickup a stack dropped at the player's feet stays there until the player has
+// walked off it; walking over it again takes it, and so does the pickup button at once.
+TEST_F(FoodAndGround, WithWalkOverPickupADroppedStackWaitsUntilThePlayerHasLeftIt) {
+    dw::prefs().setString("PickItemMode", "Auto");
+    start(savedList({saved(kWood, 7), saved(kStone, 3)}));
+    SlotKeys::setString("StoneHelp", "Yes");  // no first-pickup card over the bag
+    gc().ActiveInventoryDlg();
+    run(0.1f);
+    const glm::vec3 home = gc().PlayerObj->position();
+    click(*item(bag(), 1));
+    click(*canvasChild("DropItem_Button"));
+    run(1.0f);
+    ASSERT_EQ(putDownUnits("Stone"), 3) << "taken straight back";
+    walkTo(home + glm::vec3(6.0f, 0.0f, 0.0f));
+    walkTo(home);
+    EXPECT_EQ(putDownUnits("Stone"), 0);
+    EXPECT_EQ(units(bag(), "Stone"), 3);
+
+    click(*item(bag(), 1));
+    click(*canvasChild("DropItem_Button"));
+    run(1.0f);
+    ASSERT_EQ(putDownUnits("Stone"), 3);
+    pickUpAt(home);
+    EXPECT_EQ(units(bag(), "Stone"), 3);
+}
+
 // A saved ground the game did not write as it is: what can be read is put back (where its place
 // is unreadable, at the player's feet), the rest is kept aside, and the value is written clean.
 TEST_F(FoodAndGround, ADamagedSavedGroundGivesBackWhatItCan) {
