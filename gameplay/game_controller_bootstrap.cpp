@@ -91,7 +91,10 @@ void GameController::createSteps() {
         quality->setValueWithoutNotify(GlobalKeys::getInt("Graphic") - 1);
     }
     if (dw::Slider* control = ControlHandler.get()) {
-        control->setValueWithoutNotify(GlobalKeys::getString("Mode") == "Second" ? 0.0f : 1.0f);
+        // The camera as it is: a mode never chosen is the kit's own, not the key's default.
+        const dw::fps::CameraRig* camera = ChangeMode.get();
+        const bool third = camera ? camera->thirdPerson() : GlobalKeys::getString("Mode") == "Second";
+        control->setValueWithoutNotify(third ? 0.0f : 1.0f);
     }
 }
 
@@ -290,11 +293,12 @@ dw::Routine GameController::LoadingFun(std::string SceneName) {
         image->setSprite("Loading/" + std::to_string(picture));
         image->object().setActive(true);
     }
-    co_await dw::wait::seconds(1.0);
+    // Real seconds: the way out from the pause menu starts with game time stopped.
+    co_await dw::wait::realSeconds(1.0);
     if (gameplay::AdsInterface* ads = gameplay::activeAds()) {
         ads->ShowInterstitial();
     }
-    co_await dw::wait::seconds(2.0);
+    co_await dw::wait::realSeconds(2.0);
     std::shared_ptr<dw::SceneLoad> load = world().scenes().loadSceneAsync(SceneName);
     if (!load) {
         dw::log::error("GameController: scene \"{}\" is not registered; staying here", SceneName);

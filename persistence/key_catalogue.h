@@ -86,6 +86,17 @@ inline constexpr SlotKeyInfo kSlotKeys[] = {
     // Readers test presence first; written at the frame end whenever their stacks changed.
     {"DataInventory",   KeyType::String,   "",                  CopyAs::String, kReset,  KeyScope::Slot},
     {"DataStorage",     KeyType::String,   "",                  CopyAs::String, kReset,  KeyScope::Slot},
+    // The island's loot chests, each in the same form: drawn once per slot, then kept.
+    {"Chest0",          KeyType::String,   "",                  CopyAs::String, kReset,  KeyScope::Slot},
+    {"Chest1",          KeyType::String,   "",                  CopyAs::String, kReset,  KeyScope::Slot},
+    {"Chest2",          KeyType::String,   "",                  CopyAs::String, kReset,  KeyScope::Slot},
+    {"Chest3",          KeyType::String,   "",                  CopyAs::String, kReset,  KeyScope::Slot},
+    {"Chest4",          KeyType::String,   "",                  CopyAs::String, kReset,  KeyScope::Slot},
+    {"Chest5",          KeyType::String,   "",                  CopyAs::String, kReset,  KeyScope::Slot},
+    {"Chest6",          KeyType::String,   "",                  CopyAs::String, kReset,  KeyScope::Slot},
+    {"Chest7",          KeyType::String,   "",                  CopyAs::String, kReset,  KeyScope::Slot},
+    {"Chest8",          KeyType::String,   "",                  CopyAs::String, kReset,  KeyScope::Slot},
+    {"Chest9",          KeyType::String,   "",                  CopyAs::String, kReset,  KeyScope::Slot},
     // What the equipment panel wears, in the same form.
     {"DataEquipment",   KeyType::String,   "",                  CopyAs::String, kReset,  KeyScope::Slot},
     // The stacks the player put on the ground, in the same form with where each lies.
@@ -126,7 +137,8 @@ inline constexpr std::string_view kCopyOrder[] = {
     "Tanningrack", "Clothes1", "Clothes", "Boat", "Health", "Hunger", "Thirst", "AppleHelp",
     "CoconutHelp", "FiberHelp", "MetalHelp", "StoneHelp", "WoodHelp", "DataInventory",
     "DataStorage", "Tutorial1", "Tutorial2", "TutorialScene", "BagPack", "LeatherTimer",
-    "MeatTimer", "DataEquipment", "DataGround",
+    "MeatTimer", "DataEquipment", "Chest0", "Chest1", "Chest2", "Chest3", "Chest4", "Chest5", "Chest6",
+    "Chest7", "Chest8", "Chest9", "DataGround",
 };
 
 // The order in which a slot reset deletes the keys, each + the number of the slot being reset.
@@ -135,7 +147,8 @@ inline constexpr std::string_view kResetOrder[] = {
     "AxeCount", "AxeHave", "PickAxeHave", "PickAxeCount", "BowHave", "BowCount", "KnifeHave",
     "KnifeCount", "AllCounter", "DataInventory", "DataStorage", "Thirst", "Health", "Hunger",
     "AppleHelp", "CoconutHelp", "FiberHelp", "MetalHelp", "StoneHelp", "WoodHelp", "LastMission",
-    "BagPack", "LeatherTimer", "MeatTimer", "DataEquipment", "DataGround", "Solt",
+    "BagPack", "LeatherTimer", "MeatTimer", "DataEquipment", "Chest0", "Chest1", "Chest2", "Chest3",
+    "Chest4", "Chest5", "Chest6", "Chest7", "Chest8", "Chest9", "DataGround", "Solt",
 };
 // clang-format on
 

@@ -74,6 +74,8 @@ void buildCreatures(dw::World& world, const dw::IslandLayout& layout, dw::SceneO
                 auto& creature = animal.addComponent<dw::fps::Creature>();
                 kind->applyTo(creature);
                 creature.ground = [ground](float gx, float gz) { return ground->heightAt(gx, gz); };
+                // Every kind keeps out of the sea, so a chased animal stays where it can be found.
+                creature.walkable = [ground](float gx, float gz) { return !ground->isWater(gx, gz); };
                 auto& target = animal.addComponent<dw::fps::HitVolume>();
                 target.radius = kind->hitRadius;
                 target.centerOffset = {0.0f, 0.5f, 0.0f};

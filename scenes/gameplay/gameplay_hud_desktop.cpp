@@ -92,6 +92,12 @@ void buildPrompt(HudMaker& make, dw::SceneObject& controls, GameController& c, f
     for (const auto& [path, caption] : offers) {
         if (dw::SceneObject* button = below(world, path)) prompt.offers.push_back({button, caption});
     }
+    // The loot chests' own buttons, at the storage box's place (gameplay_pieces.cpp).
+    for (int i = 0;; ++i) {
+        dw::SceneObject* button = world.findIncludingHidden("Canvas/ChestButton" + std::to_string(i));
+        if (!button) break;
+        prompt.offers.push_back({button, "Open chest"});
+    }
     stack.playOnly = {&cross.object(), &holder};
 }
 
@@ -101,6 +107,7 @@ void buildPanels(dw::World& world, dw::SceneObject& canvas, GameController& c) {
     // Topmost first, as the canvas draws them.
     stack.panels = {
         {path("Canvas/ControlsDlg"), path("Canvas/ControlsDlg/Done")},
+        {path("Canvas/FailedDlg"), path("Canvas/FailedDlg/TryAgain")},
         {path("Canvas/SavePanel"), path("Canvas/SavePanel/CloseSave")},
         {path("Canvas/TaskDoneDlg"), nullptr},
         {path("Canvas/RateUsDialoug"), nullptr},

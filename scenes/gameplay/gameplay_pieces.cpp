@@ -1,7 +1,8 @@
 // The smaller pieces of play, each where a player meets it: the pause dialog's opening and its
 // rating and share buttons, the failure dialog when the player dies, the rewarded offers of the
 // side bar, toasts, the developer's frame-time readout, the blood overlay on damage, the aim
-// assist of the hunt, the culling of far animals, and the shipwreck's rope and loose plank.
+// assist of the hunt, the culling of far animals, the shipwreck's rope and loose plank, and the
+// loot chests.
 // After the island, the player, the HUD and the stations; before the desktop's panel stack,
 // which takes the failure dialog in.
 #include "ads/initialize_ads.h"
@@ -15,7 +16,10 @@
 #include "gameplay/ads_interface.h"
 #include "gameplay/game_controller.h"
 #include "gameplay/state_animator.h"
+#include "inventory/item_database_list.h"
+#include "inventory/storage_inventory.h"
 #include "persistence/slot_keys.h"
+#include "platform/engine/resources.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/world.h"
 #include "platform/kits/fps/creature.h"
@@ -24,6 +28,7 @@
 #include "platform/render/camera_component.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/ui/layout_rect.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_refs.h"
 #include "scenes/gameplay/gameplay_hud_maker.h"
@@ -35,6 +40,8 @@
 #include "world/blood_on_damage.h"
 #include "world/blood_screen_effect.h"
 #include "world/fps_display.h"
+#include "world/loot/loot_placement.h"
+#include "world/loot/random_chest_loot_system.h"
 #include "world/scripted/edge_climb_trigger_activate.h"
 #include "world/scripted/move_board.h"
 #include "world/scripted/pinch_zoom.h"
@@ -46,7 +53,9 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace scenes::gameplay_parts {
 namespace {
@@ -54,7 +63,8 @@ namespace {
 constexpr const char* kGameName = "Driftwood";
 constexpr int kRopeSegments = 6;
 constexpr float kRopeSegmentLength = 0.45f;
-constexpr float kAimRange = 40.0f;  // the bow's reach: nothing farther is worth aiming at
+constexpr float kAimRange = 40.0f;
+constexpr int kChests = 10;  // the slot keys Chest0 to Chest9  // the bow's reach: nothing farther is worth aiming at
 
 dw::SceneObject* loadingPicture(GameController& c) {
     dw::Image* picture = c.LoadingImage.get();
@@ -244,6 +254,51 @@ void placeShipwreck(dw::World& world, const dw::IslandLayout& layout, GameContro
     approach.addComponent<EdgeClimbTriggerActivate>().triggerToActivate = &inner;
 }
 
+// Loot chests over the island, each saved under its own key and opened by its own button (at the
+// storage box's place: only the one near the player shows). The chests are made when the scene
+// starts; the buttons wait for them.
+void placeChests(HudMaker& make, dw::World& world, dw::SceneObject& canvas, GameController& c) {
+    const dw::SceneObject* terrain = world.find("Env/Terrain");
+    dw::SceneObject* storageButton = world.findIncludingHidden("Canvas/StorageButton");
+    const auto* look = storageButton ? storageButton->getComponent<dw::LayoutRect>() : nullptr;
+    if (!terrain || !look) return;
+    auto buttons = std::make_shared<std::vector<dw::Ref<dw::SceneObject>>>();
+    for (int i = 0; i < kChests; ++i) {
+        dw::Button& open = make.button("ChestButton" + std::to_string(i), canvas, look->anchoredPosition(), look->size(),
+                                       [](GameController&) {});
+        make.label(open, "Open chest");
+        open.object().setActive(false);
+        buttons->emplace_back(&open.object());
+    }
+    auto made = std::make_shared<int>(0);
+    dw::ObjectTemplate chest{"LootChest", [buttons, made](dw::SceneObject& root) {
+        dw::World& w = root.world();
+        // The system lifts the chest 2 m over the ground; its body sits back down on it.
+        dw::SceneObject& body = placeModel(w, &root, "Model", "Chest", glm::vec3(0.0f));
+        body.setLocalPosition({0.0f, -2.0f, 0.0f});
+        auto& solid = root.addComponent<dw::BoxCollider>();
+        solid.setSize({0.8f, 0.7f, 0.5f});
+        solid.setCenter({0.0f, -1.65f, 0.0f});
+        auto& storage = root.addComponent<StorageInventory>();
+        storage.itemDatabase = w.resources().load<ItemDataBaseList>("ItemDatabase");
+        const std::size_t n = static_cast<std::size_t>((*made)++);
+        if (n >= buttons->size()) return;
+        dw::SceneObject* button = (*buttons)[n].get();
+        storage.StorageButton = button;
+        if (auto* press = button ? button->getComponent<dw::Button>() : nullptr) {
+            const dw::Ref<StorageInventory> box = &storage;
+            press->onClick.subscribe([box] {
+                if (StorageInventory* opened = box.get()) opened->openstorage();
+            });
+        }
+    }};
+    RandomChestLootSystem& chests = world::loot::placeChestLoot(world, *terrain, std::move(chest), world.find("Env"), kChests);
+    chests.keyPrefix = "Chest";
+    // The storage box's own panel shows whichever box is open.
+    dw::SceneObject* box = c.StorageBox.get();
+    if (auto* storage = box ? box->getComponent<StorageInventory>() : nullptr) chests.storagePanel = storage->inventory;
+}
+
 } // namespace
 
 void buildPieces(dw::World& world, const dw::IslandLayout& layout, GameController& controller) {
@@ -264,6 +319,7 @@ void buildPieces(dw::World& world, const dw::IslandLayout& layout, GameControlle
     placeAimAssist(world, controller, *eye);
     world::scripted::placeAnimalCulling(world, eye->getComponent<dw::CameraComponent>(), controller.Env.get());
     placeShipwreck(world, layout, controller);
+    placeChests(make, world, *canvas, controller);
 }
 
 } // namespace scenes::gameplay_parts

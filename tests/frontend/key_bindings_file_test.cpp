@@ -9,6 +9,7 @@
 
 #include "frontend/key_bindings_file.h"
 #include "platform/engine/resources.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(folder); }
 
-    std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "driftwood_keymap_file";
+    std::filesystem::path folder = test_support::ownTempFolder("driftwood_keymap_file");
     dw::Resources resources;
 };
 

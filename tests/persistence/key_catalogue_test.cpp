@@ -21,7 +21,9 @@ constexpr const char* kExpectedCopy = R"(
     MetalHelp string   StoneHelp string   WoodHelp string    DataInventory string
     DataStorage string Tutorial1 string   Tutorial2 string   TutorialScene string
     BagPack int        LeatherTimer float MeatTimer float  DataEquipment string
-    DataGround string
+    Chest0 string      Chest1 string      Chest2 string      Chest3 string
+    Chest4 string      Chest5 string      Chest6 string      Chest7 string
+    Chest8 string      Chest9 string      DataGround string
 )";
 
 // The slot reset, as the main menu performs it, each + the slot being reset.
@@ -29,7 +31,8 @@ constexpr const char* kExpectedReset = R"(
     Mission Clothes1 Clothes Shelter Campfire Tanningrack Boat Storagebox AxeCount AxeHave
     PickAxeHave PickAxeCount BowHave BowCount KnifeHave KnifeCount AllCounter DataInventory
     DataStorage Thirst Health Hunger AppleHelp CoconutHelp FiberHelp MetalHelp StoneHelp WoodHelp
-    LastMission BagPack LeatherTimer MeatTimer DataEquipment DataGround Solt
+    LastMission BagPack LeatherTimer MeatTimer DataEquipment Chest0 Chest1 Chest2 Chest3 Chest4
+    Chest5 Chest6 Chest7 Chest8 Chest9 DataGround Solt
 )";
 
 std::vector<std::string> words(const char* text) {
@@ -58,7 +61,7 @@ TEST(KeyCatalogue, CopyStepsAreTheSaveSlotOrderWithTheirTypes) {
         actual.emplace_back(typeName(step.type));
     }
     EXPECT_EQ(actual, words(kExpectedCopy));
-    EXPECT_EQ(persistence::copySteps().size(), 37u);
+    EXPECT_EQ(persistence::copySteps().size(), 47u);
 }
 
 TEST(KeyCatalogue, ResetOrderIsTheSlotResetOrder) {

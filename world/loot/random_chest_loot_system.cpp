@@ -1,5 +1,8 @@
 #include "world/loot/random_chest_loot_system.h"
 
+#include "inventory/saved_stacks.h"
+#include "persistence/slot_keys.h"
+
 #include "inventory/storage_inventory.h"
 #include "platform/engine/log.h"
 #include "platform/engine/scene_object.h"
@@ -12,7 +15,7 @@ namespace {
 
 // The storage panel the chests open: normally hidden until a box opens it, so hidden objects
 // count too, shown ones first.
-dw::SceneObject* storagePanel(const dw::World& world) {
+dw::SceneObject* taggedStoragePanel(const dw::World& world) {
     if (dw::SceneObject* shown = world.findWithTag("Storage")) return shown;
     std::vector<dw::SceneObject*> open = world.roots();
     for (std::size_t i = 0; i < open.size(); ++i) {
@@ -43,15 +46,15 @@ void RandomChestLootSystem::onStart() {
         dw::log::error("RandomChestLootSystem '{}': no active terrain to place chests on; none placed", object().name());
         return;
     }
-    const glm::vec2 extent = ground.size();
     dw::Random& random = world().random();
     while (counter < amountOfChest) {
         ++counter;
         creatingItemsForChest = 0;
         const int wanted = random.range(minItemInChest, maxItemInChest);
         const std::vector<std::shared_ptr<Item>> drawn = drawStacks(wanted);
-        const float x = random.range(5.0f, extent.x - 5.0f);
-        const float z = random.range(5.0f, extent.y - 5.0f);
+        const glm::vec2 spot = ground.drawSpot(random, lowestGround);
+        const float x = spot.x;
+        const float z = spot.y;
         // The height at the whole metres of the spot, so the chest lands on the ground whatever
         // the spacing of the terrain's samples.
         const float height = ground.heightAt(std::trunc(x), std::trunc(z));
@@ -87,13 +90,21 @@ void RandomChestLootSystem::placeChest(const std::vector<std::shared_ptr<Item>>&
         dw::log::error("RandomChestLootSystem '{}': the chest template has no StorageInventory; the chest stays empty",
                        object().name());
     } else {
-        storage->inventory = storagePanel(world());
+        storage->inventory = storagePanel ? storagePanel.get() : taggedStoragePanel(world());
         dw::Random& random = world().random();
         for (const std::shared_ptr<Item>& entry : drawn) {
             std::shared_ptr<Item> stack = inventoryItemList->getItemByID(entry->itemID);
             if (!stack) continue;
             stack->itemValue = stack->maxStack > 1 ? random.range(1, stack->maxStack) : 1;
             storage->storageItems.push_back(std::move(stack));
+        }
+        if (!keyPrefix.empty()) {
+            // The box replaces its stacks with what its key holds when it starts: a fresh chest
+            // stores its draw there first, one seen before keeps what the player left in it.
+            storage->saveKey = keyPrefix + std::to_string(counter - 1);
+            if (!persistence::SlotKeys::has(storage->saveKey)) {
+                persistence::SlotKeys::setString(storage->saveKey, SavedStacks::write(storage->storageItems));
+            }
         }
     }
     chest.setLocalPosition(local);

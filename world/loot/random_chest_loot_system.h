@@ -3,9 +3,12 @@
 #include "inventory/item_database_list.h"
 #include "platform/engine/component.h"
 #include "platform/engine/object_template.h"
+#include "platform/engine/ref.h"
 
 #include <cstdint>
+#include <limits>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -20,10 +23,18 @@ public:
     static constexpr int kMaxDrawsPerStack = 1000;
 
     std::int32_t amountOfChest = 10;
+    // Ground below this height (local to the terrain: the sea floor) is no place for a chest.
+    float lowestGround = std::numeric_limits<float>::lowest();
     std::int32_t minItemInChest = 2;
     std::int32_t maxItemInChest = 10;
     // The chest; its root carries a StorageInventory.
     dw::ObjectTemplate storageBox;
+    // The storage panel the chests open; the object tagged "Storage" when unset.
+    dw::Ref<dw::SceneObject> storagePanel;
+    // When set, chest n is saved under its own slot key keyPrefix + n ("Chest0"...): the first
+    // visit of a slot draws its stacks and stores them there, later visits find what the player
+    // left in it. Unset, the chests keep the template's key and their drawn stacks until they start.
+    std::string keyPrefix;
     std::int32_t counter = 0;
     std::int32_t creatingItemsForChest = 0;
     std::int32_t randomItemNumber = 0;

@@ -24,6 +24,9 @@ inline glm::vec4 colour(int r, int g, int b) {
     return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f, 1.0f};
 }
 
+// A darker or lighter tone of a colour; the alpha stays whole.
+inline glm::vec4 shade(const glm::vec4& c, float factor) { return {c.r * factor, c.g * factor, c.b * factor, c.a}; }
+
 inline void box(MeshBuilder& b, const glm::vec3& at, const glm::vec3& size, const glm::vec4& c, const glm::vec3& degrees = glm::vec3(0.0f)) {
     b.setTransform(place(at, degrees));
     b.setColour(c);

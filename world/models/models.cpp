@@ -14,7 +14,7 @@ const std::map<std::string_view, Maker>& makers() {
         {"Rabbit", rabbit},       {"Deer", deer},         {"Crocodile", crocodile},         {"Wolf", wolf},
         {"StorageBox", storageBox}, {"Campfire", campfire}, {"Fire", fire},                 {"Shelter", shelter},
         {"TanningRack", tanningRack}, {"Boat", boat},     {"Player", player},               {"Partner", partner},
-        {"FiberPlant", fibrePlant},   {"Beacon", beacon},  {"Rubble", rubble},
+        {"FiberPlant", fibrePlant},   {"Beacon", beacon},  {"Chest", chest},  {"Rubble", rubble},
         {"Pickups/Apple", apple},             {"Pickups/Coconut", coconut},           {"Pickups/Fiber", fibre},
         {"Pickups/Leather", leather},         {"Pickups/Rawhide", rawhide},           {"Pickups/Metal", metal},
         {"Pickups/Rope", rope},               {"Pickups/Stone", stone},               {"Pickups/Thickclothes", thickClothes},

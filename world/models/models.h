@@ -22,6 +22,7 @@ Mesh deer();
 Mesh crocodile();
 Mesh wolf();
 Mesh storageBox();
+Mesh chest();  // a loot chest, smaller than the storage box, with brass fittings
 Mesh campfire();  // logs and stones; the flame is fire(), drawn unlit on its own
 Mesh fire();
 Mesh shelter();

@@ -18,9 +18,6 @@ const glm::vec4 kFibre = colour(120, 170, 70);
 const glm::vec4 kPlank = colour(200, 160, 105);
 const glm::vec4 kBone = colour(235, 228, 205);
 
-// A darker or lighter tone of a colour; the alpha stays whole.
-glm::vec4 shade(const glm::vec4& c, float factor) { return {c.r * factor, c.g * factor, c.b * factor, c.a}; }
-
 void meatChunk(MeshBuilder& b, const glm::vec4& flesh) {
     ball(b, {0, 0.12f, 0}, {0.2f, 0.12f, 0.15f}, flesh, 4, 7);
     cylinder(b, {0.12f, 0.12f, 0}, 0.035f, 0.03f, 0.25f, kBone, {0, 0, -90}, 5);

@@ -98,6 +98,22 @@ Mesh boat() {
     return b.build("Boat");
 }
 
+Mesh chest() {
+    MeshBuilder b;
+    const glm::vec4 wood = colour(120, 78, 42);
+    const glm::vec4 brass = colour(215, 175, 60);
+    box(b, {0, 0.22f, 0}, {0.8f, 0.44f, 0.5f}, wood);
+    // A rounded lid from three staves.
+    for (int i = 0; i < 3; ++i) {
+        const float a = glm::radians(-40.0f + 40.0f * static_cast<float>(i));
+        box(b, {0, 0.5f + 0.07f * std::cos(a), 0.14f * std::sin(a)}, {0.82f, 0.06f, 0.2f}, shade(wood, 1.1f),
+            {glm::degrees(a), 0, 0});
+    }
+    for (float x : {-0.32f, 0.32f}) box(b, {x, 0.3f, 0}, {0.05f, 0.62f, 0.52f}, brass);
+    box(b, {0, 0.38f, 0.26f}, {0.1f, 0.12f, 0.03f}, brass);
+    return b.build("Chest");
+}
+
 Mesh beacon() {
     MeshBuilder b;
     const glm::vec4 glow = colour(255, 215, 40);

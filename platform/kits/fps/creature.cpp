@@ -116,17 +116,26 @@ void Creature::pickWanderTarget() {
     m_state = CreatureState::Wandering;
 }
 
-void Creature::moveTowards(const glm::vec3& flatTarget, float speed, float dt) {
+bool Creature::moveTowards(const glm::vec3& flatTarget, float speed, float dt) {
     SceneObject& body = object();
-    glm::vec3 p = body.position();
-    const glm::vec3 to = flat(flatTarget - p);
+    const glm::vec3 here = body.position();
+    const glm::vec3 to = flat(flatTarget - here);
     const float distance = glm::length(to);
-    if (distance <= 0.0f) return;
-    const glm::vec3 dir = to / distance;
-    p += dir * std::min(distance, speed * dt);
-    p.y = groundAt(p.x, p.z);
-    body.setPosition(p);
-    body.setRotation(glm::angleAxis(std::atan2(dir.x, dir.z), glm::vec3(0, 1, 0)));
+    if (distance <= 0.0f) return true;
+    const float step = std::min(distance, speed * dt);
+    // Straight on when the ground allows, else the smallest turn either way that does: an animal
+    // at the water's edge runs along the shore instead of into the sea.
+    constexpr float kTurns[] = {0.0f, 30.0f, -30.0f, 60.0f, -60.0f, 90.0f, -90.0f, 120.0f, -120.0f};
+    for (float turn : kTurns) {
+        const glm::vec3 dir = glm::angleAxis(glm::radians(turn), glm::vec3(0, 1, 0)) * (to / distance);
+        glm::vec3 p = here + dir * step;
+        if (walkable && !walkable(p.x, p.z)) continue;
+        p.y = groundAt(p.x, p.z);
+        body.setPosition(p);
+        body.setRotation(glm::angleAxis(std::atan2(dir.x, dir.z), glm::vec3(0, 1, 0)));
+        return true;
+    }
+    return false;  // cornered: it stands
 }
 
 void Creature::bite() {
@@ -189,8 +198,10 @@ void Creature::onUpdate() {
     }
     case CreatureState::Wandering:
         recover(dt);
-        moveTowards(m_wanderTarget, walkSpeed, dt);
-        if (glm::length(flat(m_wanderTarget - object().position())) < kArrived) rest();
+        if (!moveTowards(m_wanderTarget, walkSpeed, dt) ||
+            glm::length(flat(m_wanderTarget - object().position())) < kArrived) {
+            rest();
+        }
         break;
     case CreatureState::Resting:
         recover(dt);

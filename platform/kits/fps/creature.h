@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include <glm/vec3.hpp>
@@ -58,6 +59,9 @@ public:
 
     // Ground height under the animal; flat at 0 when unset.
     HeightQuery ground;
+    // Where the animal may set foot (land, not the sea); everywhere when unset. A step it may not
+    // take is turned aside along the edge, or not taken.
+    std::function<bool(float x, float z)> walkable;
     // The player it flees from or chases: unless set, the shown object tagged "Player", looked for
     // when play starts and then once a second until one is found.
     Ref<SceneObject> player;
@@ -87,7 +91,8 @@ protected:
 private:
     void rest();
     void pickWanderTarget();
-    void moveTowards(const glm::vec3& flatTarget, float speed, float dt);
+    // True when it moved (or was there); false when no way towards the target could be walked.
+    bool moveTowards(const glm::vec3& flatTarget, float speed, float dt);
     void bite();
     // The speed of a run this frame: runSpeed while endurance lasts, walkSpeed while winded.
     float runPace(float dt);

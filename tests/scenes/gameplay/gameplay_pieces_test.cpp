@@ -4,11 +4,15 @@
 #include "ads/ads_controller.h"
 #include "inventory/inventory.h"
 #include "inventory/item_on_object.h"
+#include "inventory/storage_inventory.h"
+#include "platform/kits/fps/camera_rig.h"
+#include "platform/render/mesh_component.h"
 #include "platform/kits/fps/creature.h"
 #include "platform/kits/fps/player_vitals.h"
 #include "platform/kits/fps/weapon.h"
 #include "platform/physics/joints.h"
 #include "platform/render/camera_component.h"
+#include "platform/ui/cursor_state.h"
 #include "platform/ui/input_state.h"
 #include "platform/ui/touch_input.h"
 #include "platform/kits/fps/weapon_switcher.h"
@@ -17,6 +21,7 @@
 
 #include <glm/geometric.hpp>
 
+#include <set>
 #include <string>
 
 namespace gameplay_test {
@@ -53,6 +58,29 @@ TEST_F(GamePlayPiecesTest, ThePauseStopsGameTimeAndItsLoadingPictureStillGoes) {
     run(1.0f);
     EXPECT_FALSE(gc().LoadingImage->object().activeSelf()) << "the loading picture waits in real seconds";
     EXPECT_EQ(vitals().hungerPoints(), hunger) << "no need grows while paused";
+    // Its sliders show where they stand: the stored volume, the camera in use.
+    EXPECT_FLOAT_EQ(hud("PasueDlg/Volumeslider/Fill")->getComponent<dw::Image>()->fillAmount(), 0.7f);
+    EXPECT_EQ(hud("PasueDlg/ControlHandler/State")->getComponent<dw::Text>()->text(), "First person");
+    click(*hud("PasueDlg/ControlHandler"));
+    EXPECT_EQ(persistence::GlobalKeys::getString("Mode"), "Second");
+    EXPECT_TRUE(gc().ChangeMode->thirdPerson());
+    click(*hud("PasueDlg/Resume"));
+    EXPECT_EQ(timeScale(), 1.0f);
+}
+
+TEST_F(GamePlayPiecesTest, ThePauseStaysPausedWhenItsAdvertEnds) {
+    startPlaying(6);
+    AdsController::Instance(world);  // online, with the networks ready, as after the start-up
+    run(1.5f);
+    click(*hud("Canvess/PauseButton"));
+    run(2.2f);
+    ASSERT_EQ(timeScale(), 0.0f);
+    const float hunger = vitals().hungerPoints();
+    for (int frame = 0; frame < 10 * 60; ++frame) {
+        world.step();
+        ASSERT_EQ(timeScale(), 0.0f) << "frame " << frame << ": the advert gave game time back under the pause";
+    }
+    EXPECT_EQ(vitals().hungerPoints(), hunger);
     click(*hud("PasueDlg/Resume"));
     EXPECT_EQ(timeScale(), 1.0f);
 }
@@ -81,18 +109,23 @@ TEST_F(GamePlayPiecesTest, RatingIsOfferedFromThePauseBackInPlay) {
 TEST_F(GamePlayPiecesTest, DeathBringsTheFailureDialogAndAnotherTryStartsWhole) {
     services().connectivity().setReachable(false);
     startPlaying(13);
+    dw::InputState::of(world).setDevice(dw::InputDevice::KeyboardMouse);
     dw::SceneObject* failed = hud("FailedDlg");
     ASSERT_NE(failed, nullptr);
     EXPECT_FALSE(shown(failed));
+    world.step();
+    ASSERT_TRUE(dw::CursorState::of(world).locked()) << "held for mouse look in play";
     vitals().reduceHealth(500.0f);
     world.step();
     ASSERT_TRUE(shown(failed));
+    EXPECT_FALSE(dw::CursorState::of(world).locked()) << "a mouse player can click the dialog's buttons";
     const float arriving = failed->getComponent<dw::LayoutRect>()->anchoredPosition().y;
     run(2.2f);
     EXPECT_LT(failed->getComponent<dw::LayoutRect>()->anchoredPosition().y, arriving) << "it slides in from the top";
     EXPECT_EQ(timeScale(), 0.0f);
-    click(*hud("FailedDlg/TryAgain"));
-    EXPECT_EQ(timeScale(), 1.0f);
+    tap("Escape");
+    EXPECT_FALSE(shown(gc().PasueDlg)) << "Escape answers the failure dialog, it does not pause over it";
+    EXPECT_EQ(timeScale(), 1.0f) << "Escape tries again, as the Try again button does";
     run(4.0f);
     ASSERT_NE(GameController::_instance.get(), nullptr);
     EXPECT_EQ(world.scenes().activeSceneName(), "GamePlay");
@@ -143,6 +176,24 @@ TEST_F(GamePlayPiecesTest, SavingIntoASlotSaysSoInAToast) {
     EXPECT_EQ(hud("Toast/Notice/Text")->getComponent<dw::Text>()->text(), "Game saved in slot 2");
     run(3.0f);
     EXPECT_FALSE(shown(notice)) << "gone after a short while, paused or not";
+}
+
+TEST_F(GamePlayPiecesTest, APickupPictureFliesUpAndGoes) {
+    startPlaying(6);
+    for (auto field : {&GameController::Fiber_Pickup_Animated, &GameController::Meat_Animated}) {
+        dw::SceneObject& picture = *(gc().*field);
+        SCOPED_TRACE(picture.name());
+        const float from = picture.getComponent<dw::LayoutRect>()->anchoredPosition().y;
+        picture.setActive(true);
+        run(0.5f);
+        EXPECT_GT(picture.getComponent<dw::LayoutRect>()->anchoredPosition().y, from);
+        EXPECT_TRUE(shown(&picture));
+        run(0.6f);
+        EXPECT_FALSE(shown(&picture)) << "gone after its flight";
+        picture.setActive(true);
+        EXPECT_FLOAT_EQ(picture.getComponent<dw::LayoutRect>()->anchoredPosition().y, from) << "each flight starts anew";
+        picture.setActive(false);
+    }
 }
 
 TEST_F(GamePlayPiecesTest, F3ShowsTheFrameTimeReadout) {
@@ -264,6 +315,54 @@ TEST_F(GamePlayPiecesTest, StartedStraightAtAMissionTheSceneMakesItsAdController
     startPlaying(6);
     EXPECT_NE(AdsController::registered(), nullptr);
     EXPECT_NE(world.find("InitializeAds"), nullptr);
+}
+
+TEST_F(GamePlayPiecesTest, EachLootChestKeepsItsOwnStacksAndLeavesTheStorageBoxAlone) {
+    startPlaying(11, [] {
+        SlotKeys::setString("Storagebox", "Done");
+        SlotKeys::setString("DataStorage", R"({"Items":[]})");
+    });
+    run(0.1f);
+    std::vector<StorageInventory*> chests;
+    for (auto* box : world.findComponents<StorageInventory>(true)) {
+        if (box->saveKey.rfind("Chest", 0) == 0) chests.push_back(box);
+    }
+    ASSERT_EQ(chests.size(), 10u);
+    std::set<std::string> keys;
+    for (StorageInventory* chest : chests) {
+        keys.insert(chest->saveKey);
+        EXPECT_TRUE(SlotKeys::has(chest->saveKey)) << "its draw is stored";
+        EXPECT_GE(chest->storageItems.size(), 2u);
+        EXPECT_NE(chest->object().findChild("Model")->getComponent<dw::MeshComponent>(), nullptr);
+    }
+    EXPECT_EQ(keys.size(), 10u) << "a key of its own each";
+
+    // Open one: its own button shows by it, and what the panel shows is the chest's.
+    StorageInventory& chest = *chests[3];
+    gc().PlayerObj->setPosition(chest.object().position() + glm::vec3(1.0f, -2.0f, 0.0f));
+    run(0.2f);
+    dw::SceneObject* button = chest.StorageButton.get();
+    ASSERT_TRUE(shown(button));
+    EXPECT_FALSE(shown(hud("StorageButton"))) << "the storage box is far away";
+    const std::string key = chest.saveKey;
+    const std::string drawn = SlotKeys::getString(key);
+    dw::SceneObject* hit = dw::PointerInput::of(world).hitAt(centre(*button));
+    EXPECT_EQ(hit ? hit->name() : "", button->name());
+    click(*button);
+    EXPECT_TRUE(chest.showStorage);
+    run(1.0f);
+    EXPECT_TRUE(shown(chest.inventory)) << (chest.inventory ? chest.inventory->name() : "none");
+    click(*button);
+    run(0.5f);
+    EXPECT_EQ(SlotKeys::getString("DataStorage"), R"({"Items":[]})") << "the storage box keeps its own stacks";
+
+    // The next visit finds the same chest contents, not a new draw.
+    startPlaying(11);
+    run(0.1f);
+    EXPECT_EQ(SlotKeys::getString(key), drawn);
+    int found = 0;
+    for (auto* box : world.findComponents<StorageInventory>(true)) found += box->saveKey == key ? 1 : 0;
+    EXPECT_EQ(found, 1);
 }
 
 } // namespace

@@ -108,6 +108,18 @@ TEST_F(CreatureTest, ARevivedAnimalComesBackWholeAtItsNewHome) {
     EXPECT_EQ(reports.size(), 2u) << "each life reports its own death";
 }
 
+TEST_F(CreatureTest, FleeingPreyRunsAlongTheShoreInsteadOfIntoTheSea) {
+    // Land is x < 10; the player chases a stag from the west, straight towards the water.
+    Creature& stag = animal("Stag", {7.0f, 0.0f, 0.0f});
+    stag.walkable = [](float x, float) { return x < 10.0f; };
+    player->setPosition({1.0f, 0.0f, 0.0f});
+    world.step();
+    ASSERT_EQ(stag.state(), CreatureState::Fleeing);
+    run(3.0f);
+    EXPECT_LT(stag.object().position().x, 10.0f) << "it stayed on land";
+    EXPECT_GT(std::abs(stag.object().position().z), 5.0f) << "and ran along the edge";
+}
+
 TEST_F(CreatureTest, HitPreyFleesEvenFromAfar) {
     Creature& rabbit = animal("Rabbit", {0.0f, 0.0f, 20.0f});
     world.step();
