@@ -1,9 +1,11 @@
 #include "app/game_session.h"
 
+#include <chrono>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <memory>
+#include <thread>
 
 #include "app/frame_end_saving.h"
 #include "app/save_notice.h"
@@ -92,8 +94,21 @@ void installGameServices(dw::World& world) {
     }
 }
 
+// Thrown out of a script's frame once the program is asked to stop: the frame has ended and
+// committed, and the rest of the script is dropped.
+struct StopRequested {};
+
+int runStoppable(const std::function<int()>& run) {
+    try {
+        return run();
+    } catch (const StopRequested&) {
+        return 0;
+    }
+}
+
 // A script's run: headless, or in the window when one can open and --headless was not given.
-int runScriptSession(dw::World& world, const GameOptions& options, dw::HeadlessRenderer& headlessRenderer) {
+int runScriptSession(dw::World& world, const GameOptions& options, dw::HeadlessRenderer& headlessRenderer,
+                     const std::function<bool()>& stopRequested) {
     std::unique_ptr<persistence::LocalClock::Fixed> clock;
     dw::ScriptHooks hooks;
     hooks.setSlot = [](int slot) { MainMenuController::slotvalue = slot; };
@@ -108,13 +123,16 @@ int runScriptSession(dw::World& world, const GameOptions& options, dw::HeadlessR
         window.vsync = false;
         desktop::WindowSession session(world, window);
         if (session.ok()) {
-            hooks.frame = [&session] { session.frame(); };
+            hooks.frame = [&session, &stopRequested] {
+                session.frame();
+                if (stopRequested()) throw StopRequested{};
+            };
             hooks.screenshot = [&session](const std::string& file, std::string& why) {
                 if (session.screenshot(file)) return true;
                 why = "the file cannot be written";
                 return false;
             };
-            return dw::runScript(world, *options.script, hooks);
+            return runStoppable([&] { return dw::runScript(world, *options.script, hooks); });
         }
         std::printf("driftwood: cannot open a window (%s); the script runs headless\n", session.error().c_str());
     }
@@ -124,24 +142,57 @@ int runScriptSession(dw::World& world, const GameOptions& options, dw::HeadlessR
     dw::RecordingAudioBackend sounds;
     dw::setAudioBackend(&sounds);
     hooks.sounds = &sounds;
-    const int code = dw::runScript(world, *options.script, hooks);
+    hooks.frame = [&world, &stopRequested] {
+        world.step();
+        if (stopRequested()) throw StopRequested{};
+    };
+    const int code = runStoppable([&] { return dw::runScript(world, *options.script, hooks); });
     dw::setAudioBackend(nullptr);
     return code;
 }
 
+// A counted run (--frames) or --fast steps frames as fast as they compute; any other headless run
+// keeps real time, 60 frames a second, like the game in its window. Every frame ends (and
+// commits) before a stop request ends the loop.
 int runHeadlessLoop(dw::World& world, const GameOptions& options, const std::function<bool()>& stopRequested) {
-    if (options.frames) {
-        dw::runHeadless(world, *options.frames);
-        return 0;
+    using Clock = std::chrono::steady_clock;
+    const bool realTime = !options.frames && !options.fast;
+    const auto frameLength = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(dw::World::kHeadlessFrameTime));
+    auto due = Clock::now();
+    for (std::int64_t frame = 0; !options.frames || frame < *options.frames; ++frame) {
+        if (world.quitRequested() || stopRequested()) break;
+        dw::runHeadless(world, 1);
+        if (!realTime) continue;
+        due += frameLength;
+        const auto now = Clock::now();
+        if (due > now) {
+            std::this_thread::sleep_until(due);
+        } else if (now - due > 10 * frameLength) {
+            due = now; // far behind (a stall): carry on from now rather than race to catch up
+        }
     }
-    while (!world.quitRequested() && !stopRequested()) dw::runHeadless(world, 1);
     return 0;
+}
+
+// Without --headless the game needs somewhere to show its window.
+bool windowPossible(const GameOptions& options) {
+    if (options.headless || options.script) return true;
+#ifdef DRIFTWOOD_HAS_DESKTOP
+    if (desktop::displayAvailable()) return true;
+    std::fputs("driftwood: no display to show the game on: play it in a desktop session, or run it without a window "
+               "with --headless\n",
+               stderr);
+#else
+    std::fputs("driftwood: this build has no window: run it with --headless\n", stderr);
+#endif
+    return false;
 }
 
 } // namespace
 
 int runGame(const GameOptions& options, const std::function<bool()>& stopRequested) {
     dw::log::setLevel(options.logLevel);
+    if (!windowPossible(options)) return 1;
     // A game started from a menu has no terminal: its lines go to a file as well. A run given its
     // own data folder (tests, scripts) keeps its log there, away from the player's.
     const std::filesystem::path logFolder =
@@ -153,8 +204,12 @@ int runGame(const GameOptions& options, const std::function<bool()>& stopRequest
     std::unique_ptr<InstalledStore> store;
     std::filesystem::path dataDir;
     try {
-        dataDir = dw::resolveDataDir(options.dataDir ? std::optional<std::filesystem::path>(*options.dataDir)
-                                                                : std::nullopt);
+        dataDir = dw::dataDirPath(options.dataDir ? std::optional<std::filesystem::path>(*options.dataDir) : std::nullopt);
+        // A folder that cannot be made now (a full disk, a read-only parent) is no reason not to
+        // play: the store says so on screen and tries again as the game goes on.
+        std::error_code made;
+        std::filesystem::create_directories(dataDir, made);
+        if (made) dw::log::error("the data folder {} cannot be created: {}", dataDir.string(), made.message());
         store = std::make_unique<InstalledStore>(dw::PreferenceStore::openFile(dataDir));
         DataStorage::setPersistentDataFolder(dataDir);
         dw::log::info("saves and settings live in {}", dataDir.string());
@@ -185,7 +240,7 @@ int runGame(const GameOptions& options, const std::function<bool()>& stopRequest
 
     dw::HeadlessRenderer headlessRenderer;
     installGameServices(world);
-    if (options.script) return runScriptSession(world, options, headlessRenderer);
+    if (options.script) return runScriptSession(world, options, headlessRenderer, stopRequested);
 
     // A developer who names a mission wants to play it, not to click through the menus first.
     const std::string firstScene = options.mission ? std::string("GamePlay") : world.scenes().sceneNameAt(0);
@@ -204,8 +259,6 @@ int runGame(const GameOptions& options, const std::function<bool()>& stopRequest
         window.onBackground = [&saving] { saving.noteBackgrounded(); };
         return desktop::runWindowed(world, window, stopRequested);
     }
-#else
-    if (!options.headless) std::puts("driftwood: this build has no desktop window; running headless");
 #endif
     renderHeadless(world, headlessRenderer);
     return runHeadlessLoop(world, options, stopRequested);

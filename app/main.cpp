@@ -11,9 +11,13 @@
 
 namespace {
 
-volatile std::sig_atomic_t g_interrupted = 0;
+volatile std::sig_atomic_t g_stopSignal = 0;
 
-void onInterrupt(int) { g_interrupted = 1; }
+// The game finishes its frame, saves and exits; a second signal of the same kind ends it at once.
+void onStopSignal(int signal) {
+    g_stopSignal = signal;
+    std::signal(signal, SIG_DFL);
+}
 
 } // namespace
 
@@ -33,7 +37,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "driftwood: %s (see --help)\n", e.what());
         return 2;
     }
-    std::signal(SIGINT, onInterrupt);
-    std::signal(SIGTERM, onInterrupt);
-    return app::runGame(options, [] { return g_interrupted != 0; });
+    std::signal(SIGINT, onStopSignal);
+    std::signal(SIGTERM, onStopSignal);
+    const int code = app::runGame(options, [] { return g_stopSignal != 0; });
+    // Asked to stop, the run ended as asked: 0, or the shell's 128 + 2 for an interrupt.
+    if (g_stopSignal == SIGINT) return 130;
+    if (g_stopSignal == SIGTERM) return 0;
+    return code;
 }

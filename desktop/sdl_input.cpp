@@ -1,5 +1,7 @@
 #include "desktop/sdl_input.h"
 
+#include "desktop/key_map.h"
+
 #include <SDL.h>
 
 #include <cmath>
@@ -52,11 +54,10 @@ SdlInput::~SdlInput() {
 
 void SdlInput::loadKeyMap() {
     const nlohmann::json* map = m_world.resources().json("KeyMap");
-    if (!map || !map->is_object()) return;  // the resources logged why; the built-in speeds stay
-    if (map->contains("lookSpeed") && (*map)["lookSpeed"].is_number()) m_lookSpeed = (*map)["lookSpeed"].get<float>();
-    if (map->contains("stickLookSpeed") && (*map)["stickLookSpeed"].is_number()) {
-        m_stickLookSpeed = (*map)["stickLookSpeed"].get<float>();
-    }
+    if (!map) return;  // the resources logged why; the built-in speeds stay
+    const LookSpeeds speeds = readLookSpeeds(*map, {m_lookSpeed, m_stickLookSpeed});
+    m_lookSpeed = speeds.look;
+    m_stickLookSpeed = speeds.stick;
 }
 
 std::string SdlInput::keyName(int scancode, int k) {

@@ -1,6 +1,10 @@
 #include "frontend/key_bindings_file.h"
 
+#include "frontend/saved_key_bindings.h"
+
 #include <cstdlib>
+#include <ctime>
+#include <iterator>
 #include <fstream>
 #include <system_error>
 
@@ -28,6 +32,30 @@ std::optional<std::filesystem::path> absoluteFromEnv(const char* name) {
     std::filesystem::path path(value);
     if (!path.is_absolute()) return std::nullopt;  // the base-directory rules ignore relative ones
     return path;
+}
+
+// Keeps the text of a key map the game could not use in full beside it, once: the same text
+// already kept is not kept again. Returns the words for the log line.
+std::string keepAside(const std::filesystem::path& file, const std::string& text) {
+    std::error_code ec;
+    const std::string prefix = file.filename().string() + ".unused-";
+    for (const auto& entry : std::filesystem::directory_iterator(file.parent_path(), ec)) {
+        if (entry.path().filename().string().rfind(prefix, 0) != 0) continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        if (std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()) == text) {
+            return "; its text is kept in " + entry.path().string();
+        }
+    }
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%SZ", &utc);
+    const std::filesystem::path aside = file.parent_path() / (prefix + stamp);
+    std::ofstream out(aside, std::ios::binary | std::ios::trunc);
+    out << text;
+    if (!out.flush()) return "; its text could not be kept aside either";
+    return "; its text is kept in " + aside.string();
 }
 
 std::string text(const nlohmann::json& entry, const char* field) {
@@ -66,37 +94,31 @@ dw::KeyBindings playerBindings(dw::Resources& resources, const std::filesystem::
     const std::filesystem::path file = folder / kFileName;
     std::error_code ec;
     if (!std::filesystem::exists(file, ec)) return bindings;
-    std::ifstream in(file);
-    const nlohmann::json saved = nlohmann::json::parse(in, nullptr, false);
-    if (saved.is_discarded() || !saved.is_object()) {
-        dw::log::error("{}: not a key map; the default controls are used", file.string());
-        return bindings;
+    std::ifstream in(file, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const SavedBindingsRead read = applySavedBindings(bindings, text);
+    if (read.isKeyMap && read.leftOut.empty()) return bindings;
+    // The next change in the settings rewrites the file with only what could be used: the
+    // player's own text stays beside it.
+    const std::string kept = keepAside(file, text);
+    if (!read.isKeyMap) {
+        dw::log::error("{}: not a key map; the default controls are used{}", file.string(), kept);
+        return defaultBindings(resources);
     }
-    for (const auto& [table, pad] : {std::pair{"keys", false}, std::pair{"pad", true}}) {
-        if (!saved.contains(table) || !saved[table].is_object()) continue;
-        for (const auto& [action, value] : saved[table].items()) {
-            const bool set = value.is_string() && (pad ? bindings.setPad(action, value.get<std::string>())
-                                                       : bindings.setKey(action, value.get<std::string>()));
-            if (!set) dw::log::error("{}: '{}' in \"{}\" is not a control that can be bound; left as it was", file.string(), action, table);
-        }
+    for (const std::string& what : read.leftOut) {
+        dw::log::error("{}: {} is not a control that can be bound; left as it was{}", file.string(), what, kept);
     }
     return bindings;
 }
 
 bool savePlayerBindings(const dw::KeyBindings& bindings, const dw::KeyBindings& defaults, const std::filesystem::path& folder) {
-    nlohmann::json out = {{"keys", nlohmann::json::object()}, {"pad", nlohmann::json::object()}};
-    for (const dw::KeyBinding& b : bindings.all()) {
-        const dw::KeyBinding* base = defaults.find(b.action);
-        if (!base || !dw::sameKey(base->key, b.key)) out["keys"][b.action] = b.key;
-        if (!base || !dw::sameKey(base->pad, b.pad)) out["pad"][b.action] = b.pad;
-    }
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     const std::filesystem::path file = folder / kFileName;
     const std::filesystem::path temporary = folder / (std::string(kFileName) + ".new");
     {
         std::ofstream written(temporary, std::ios::trunc);
-        written << out.dump(2) << "\n";
+        written << savedBindingsText(bindings, defaults);
         if (!written.flush()) {
             dw::log::error("cannot write the key map {}; the controls are kept for this run only", temporary.string());
             return false;

@@ -186,10 +186,10 @@ bool shouldLog(Level lineLevel) {
     return s.enabled && lineLevel != Level::Off && threshold != Level::Off && lineLevel >= threshold;
 }
 
-void write(Level lineLevel, std::string_view text, const std::source_location* where) {
+void write(Level lineLevel, std::string_view text, const SourcePlace* where) {
     if (!shouldLog(lineLevel)) return;
     if (where) {
-        const spdlog::source_loc place{where->file_name(), static_cast<int>(where->line()), where->function_name()};
+        const spdlog::source_loc place{where->file, static_cast<int>(where->line), ""};
         state().logger.log(place, toSpdlog(lineLevel), text);
     } else {
         state().logger.log(toSpdlog(lineLevel), text);

@@ -22,7 +22,6 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
-#include <source_location>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -49,18 +48,28 @@ Level level();
 // True when a line at this level would be written now.
 bool shouldLog(Level level);
 
+// The place in the code a line comes from. std::source_location would do, but the fuzzers'
+// compiler (clang 14) cannot build libstdc++ 12's; the builtins behind it serve both compilers.
+struct SourcePlace {
+    const char* file = "";
+    unsigned line = 0;
+    // As a default argument, the place of the call.
+    static constexpr SourcePlace here(const char* file = __builtin_FILE(), unsigned line = __builtin_LINE()) {
+        return {file, line};
+    }
+};
+
 // Writes one finished line, with the place in the code it comes from when given. The formatting
 // functions below skip the formatting work entirely when the line would be dropped.
-void write(Level level, std::string_view text, const std::source_location* where = nullptr);
+void write(Level level, std::string_view text, const SourcePlace* where = nullptr);
 
 // A format string together with the place of the call that gave it.
 template <class... Args>
 struct Located {
     template <class Text>
-    consteval Located(const Text& text, std::source_location where = std::source_location::current())
-        : format(text), where(where) {}
+    consteval Located(const Text& text, SourcePlace where = SourcePlace::here()) : format(text), where(where) {}
     fmt::format_string<Args...> format;
-    std::source_location where;
+    SourcePlace where;
 };
 
 template <class... Args>

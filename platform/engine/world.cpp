@@ -220,7 +220,8 @@ const std::vector<Component*>& World::typeList(std::size_t key, bool (*matches)(
             SceneObject* node = pending.back();
             pending.pop_back();
             for (const auto& c : node->m_components) {
-                Membership& member = m_membership[std::type_index(typeid(*c))];
+                const Component& component = *c;
+                Membership& member = m_membership[std::type_index(typeid(component))];
                 if (member.size() <= key) member.resize(key + 1, -1);
                 if (member[key] < 0) member[key] = matches(*c) ? 1 : 0;
                 if (member[key] > 0) slot->items.push_back(c.get());

@@ -63,7 +63,7 @@ template <Record T, std::size_t... I>
 bool readField(JsonReader& in, T& record, std::size_t index, std::index_sequence<I...>) {
     constexpr auto fields = recordFields<T>();
     bool ok = false;
-    ((index == I ? (ok = readValue(in, record.*(std::get<I>(fields).member)), true) : false) || ...);
+    static_cast<void>(((index == I ? (ok = readValue(in, record.*(std::get<I>(fields).member)), true) : false) || ...));
     return ok;
 }
 

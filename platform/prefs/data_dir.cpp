@@ -35,8 +35,12 @@ fs::path defaultDataDir() {
 
 } // namespace
 
+fs::path dataDirPath(const std::optional<fs::path>& override) {
+    return override ? *override : defaultDataDir();
+}
+
 fs::path resolveDataDir(const std::optional<fs::path>& override) {
-    const fs::path dir = override ? *override : defaultDataDir();
+    const fs::path dir = dataDirPath(override);
     std::error_code ec;
     fs::create_directories(dir, ec);
     if (ec || !fs::is_directory(dir)) {

@@ -80,6 +80,18 @@ void runFrameWriters() {
     g_runningFrameWriters = false;
 }
 
+namespace {
+CommitWatch g_commitWatch;
+} // namespace
+
+void setCommitWatch(CommitWatch watch) {
+    g_commitWatch = std::move(watch);
+}
+
+const CommitWatch& commitWatch() {
+    return g_commitWatch;
+}
+
 void detachIfActive(const PreferenceStore* store) {
     if (g_activeStore == store) {
         g_activeStore = nullptr;

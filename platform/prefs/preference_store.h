@@ -1,9 +1,13 @@
 #pragma once
 
+#include "platform/prefs/preference_map.h"
+#include "platform/prefs/store_backups.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,6 +54,18 @@ public:
     // Empty while changes reach storage; otherwise why they do not, in a few plain words for the
     // player ("the disk is full"). A store in memory has nothing to report: it never meant to save.
     virtual std::string savingProblem() const { return {}; }
+
+    // Copies of the whole store kept beside its file: one is made before the first write of every
+    // run. A store in memory keeps none.
+    // The copies, newest first.
+    virtual std::vector<StoreBackup> backups() const { return {}; }
+    // What a copy holds; nullopt when it cannot be read.
+    virtual std::optional<PreferenceMap::Values> readBackup(const StoreBackup& backup) const {
+        return StoreBackups::read(backup.file);
+    }
+    // Commits, then copies the store as it is now; false when no copy could be made. Taken before
+    // a restore, so that the restore itself can be undone.
+    virtual bool backUpNow() { return false; }
 };
 
 // The store the game reads and writes. The program (or a test fixture) installs it; game code
@@ -67,5 +83,16 @@ FrameWriterId addFrameWriter(std::function<void()> writer);
 void removeFrameWriter(FrameWriterId id);
 // Runs every writer in the order they were added; a call from inside a writer does nothing.
 void runFrameWriters();
+
+// For tools that check what reaches storage (the crash-kill run): the file store calls
+// beforeWrite inside a commit once the frame writers have run, just before the frame's changes
+// are written (what it sets there goes with them), and committed once they are. Empty functions
+// are skipped; setCommitWatch({}) ends the watch.
+struct CommitWatch {
+    std::function<void()> beforeWrite;
+    std::function<void()> committed;
+};
+void setCommitWatch(CommitWatch watch);
+const CommitWatch& commitWatch();
 
 } // namespace dw

@@ -89,7 +89,7 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::open(const std::fi
     StoreOpening opening = openStoreFile(file, values, options.lockWait);
     store->map() = std::move(values);
     if (opening.db) {
-        store->attach(std::move(opening.db));
+        if (store->attach(std::move(opening.db))) store->takeBackup();
     } else {
         store->cannotWrite(opening);
     }
@@ -97,7 +97,42 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::open(const std::fi
 }
 
 SqlitePreferenceStore::SqlitePreferenceStore(const std::filesystem::path& file, const Options& options)
-    : m_file(file), m_options(options), m_busy(std::make_unique<BusyWait>()) {}
+    : m_file(file), m_options(options), m_busy(std::make_unique<BusyWait>()), m_backups(file.parent_path() / "backups") {}
+
+// A store with nothing in it has nothing to lose: no copy.
+void SqlitePreferenceStore::takeBackup() {
+    if (!m_options.backups || map().values().empty()) return;
+    const auto now = std::chrono::system_clock::now();
+    m_backups.keepLeftovers(now);
+    std::string why;
+    m_pendingBackup = m_backups.takePending(m_db.get(), now, why);
+    if (!m_pendingBackup) log::warn("prefs: no backup of {} this run: {}", m_file.string(), why);
+}
+
+void SqlitePreferenceStore::keepBackup() {
+    if (!m_pendingBackup) return;
+    std::string why;
+    if (!m_backups.keep(*m_pendingBackup, std::chrono::system_clock::now(), why)) log::warn("prefs: {}", why);
+    m_pendingBackup.reset();
+}
+
+std::vector<StoreBackup> SqlitePreferenceStore::backups() const {
+    return m_backups.list();
+}
+
+bool SqlitePreferenceStore::backUpNow() {
+    commitNow();
+    if (!m_db) return false;
+    keepBackup();
+    const auto now = std::chrono::system_clock::now();
+    std::string why;
+    const auto copy = m_backups.takePending(m_db.get(), now, why);
+    if (!copy || !m_backups.keep(*copy, now, why)) {
+        log::warn("prefs: no backup of {}: {}", m_file.string(), why);
+        return false;
+    }
+    return true;
+}
 
 bool SqlitePreferenceStore::attach(SqliteConnection db) {
     m_db = std::move(db);
@@ -195,6 +230,7 @@ bool SqlitePreferenceStore::prepare() {
 SqlitePreferenceStore::~SqlitePreferenceStore() {
     commitNow();
     m_checkpointer.reset();
+    if (m_pendingBackup) m_backups.drop(*m_pendingBackup); // this run wrote nothing
 }
 
 void SqlitePreferenceStore::commitNow() {
@@ -220,11 +256,14 @@ void SqlitePreferenceStore::commitFrame() {
         ++m_deferredCommits;
         return;
     }
+    if (const CommitWatch& watch = commitWatch(); watch.beforeWrite) watch.beforeWrite();
     std::string failedKey;
     const int rc = writeChanges(failedKey);
     if (rc == SQLITE_OK) {
         map().markCommitted();
         m_commits.fetch_add(1, std::memory_order_release);
+        if (const CommitWatch& watch = commitWatch(); watch.committed) watch.committed();
+        keepBackup();
         if (m_failing) {
             log::info("prefs: changes are being saved again");
             m_failing = false;

@@ -3,11 +3,13 @@
 #include "platform/prefs/checkpointer.h"
 #include "platform/prefs/memory_preference_store.h"
 #include "platform/prefs/sqlite_handle.h"
+#include "platform/prefs/store_backups.h"
 
 #include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -25,6 +27,9 @@ struct BusyWait;
 // the store plays on in memory, from the file's values where they could still be read, and tries
 // the file again every retryInterval at a frame end. It writes what changed once the file opens
 // and still holds what this session started from; a file that changed meanwhile is left alone.
+//
+// Before the first write of each run, the store as it was is kept in <folder>/backups (see
+// StoreBackups): the copy is taken when the file opens, and kept once the run commits.
 class SqlitePreferenceStore final : public MemoryPreferenceStore {
 public:
     struct Options {
@@ -36,6 +41,8 @@ public:
         std::chrono::milliseconds lockWait{2000};
         // Off: checkpoints run at the frame end, as when the background connection cannot open.
         bool backgroundCheckpoints = true;
+        // Off: no copies in <folder of the file>/backups.
+        bool backups = true;
     };
 
     // Opens (or creates) the store file; a file that is not a valid store is moved aside first.
@@ -49,6 +56,8 @@ public:
     void commitFrame() override;
     void flush() override;
     std::string savingProblem() const override;
+    std::vector<StoreBackup> backups() const override;
+    bool backUpNow() override;
 
     // True while changes are kept in memory because writing them failed.
     bool hasUnsavedChanges() const { return map().hasChanges(); }
@@ -72,6 +81,8 @@ private:
     int writeChanges(std::string& failedKey);
     void reportFailure(const std::string& failedKey, std::string problem, const std::string& message);
     void checkpointIfDue();
+    void takeBackup();
+    void keepBackup();
     bool checkpointHere();
 
     std::filesystem::path m_file;
@@ -99,6 +110,10 @@ private:
     std::string m_loggedProblem;
     bool m_gaveUp = false;
     std::chrono::steady_clock::time_point m_nextRetry{};
+
+    // The copy taken at open, kept once this run first writes.
+    StoreBackups m_backups;
+    std::optional<std::filesystem::path> m_pendingBackup;
 
     bool m_failing = false;
     std::string m_commitProblem;

@@ -370,6 +370,10 @@ bool noRoomLeft(const fs::path& path) {
 
 } // namespace
 
+bool readStoreValues(const fs::path& path, PreferenceMap& values) {
+    return readValuesOnly(path, values);
+}
+
 std::string describeStoreFailure(const fs::path& path, int rc, int systemError, const std::string& sqliteMessage) {
     const int primary = rc & 0xff;
     if (primary == SQLITE_FULL || systemError == ENOSPC || systemError == EDQUOT || systemError == EFBIG ||

@@ -42,6 +42,11 @@ struct StoreOpening {
 // logged for that case: the caller decides how often to say it.
 StoreOpening openStoreFile(const std::filesystem::path& path, PreferenceMap& values, std::chrono::milliseconds lockWait);
 
+// Reads the values of a store file without writing anything to it or beside it where that can
+// be helped (a backup, or a store that cannot be opened for writing). False when it is not a
+// store of ours or cannot be read.
+bool readStoreValues(const std::filesystem::path& path, PreferenceMap& values);
+
 // Renames path and its -wal/-shm companions to <name>.corrupt-<timestamp>. Returns the new name of
 // the main file, or an empty path (with error set) when it could not be moved.
 std::filesystem::path moveStoreAside(const std::filesystem::path& path, std::string& error);

@@ -29,8 +29,8 @@ nlohmann::json toJson(const AnalyticsValue& value) {
 FileAnalytics::FileAnalytics(const std::filesystem::path& dataDir) : m_path(dataDir / kFileName) {
     std::error_code error;
     std::filesystem::create_directories(dataDir, error);
-    m_out.open(m_path, std::ios::app | std::ios::binary);
-    if (!m_out.is_open()) {
+    m_file.reset(std::fopen(m_path.c_str(), "abe")); // "e": close-on-exec
+    if (!m_file) {
         log::error("analytics: cannot write {}; this run's events are dropped", m_path.string());
         m_reported = true;
     }
@@ -48,8 +48,9 @@ void FileAnalytics::record(AnalyticsEvent event) {
         for (const auto& [key, value] : event.parameters) parameters[key] = toJson(value);
     }
     // Names come from the game but may hold anything; replacing bad UTF-8 keeps every line JSON.
-    m_out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
-    m_out.flush();
+    const std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
+    std::fwrite(text.data(), 1, text.size(), m_file.get());
+    std::fflush(m_file.get());
 }
 
 } // namespace dw

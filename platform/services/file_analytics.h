@@ -1,7 +1,8 @@
 #pragma once
 
+#include <cstdio>
 #include <filesystem>
-#include <fstream>
+#include <memory>
 
 #include "platform/services/analytics_sink.h"
 
@@ -20,14 +21,15 @@ public:
     explicit FileAnalytics(const std::filesystem::path& dataDir);
 
     const std::filesystem::path& path() const { return m_path; }
-    bool writable() const { return m_out.is_open() && m_out.good(); }
+    bool writable() const { return m_file && std::ferror(m_file.get()) == 0; }
 
 protected:
     void record(AnalyticsEvent event) override;
 
 private:
     std::filesystem::path m_path;
-    std::ofstream m_out;
+    // Opened close-on-exec: a browser the game starts must not inherit the open log.
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> m_file{nullptr, &std::fclose};
     long long m_written = 0;
     bool m_reported = false;
 };

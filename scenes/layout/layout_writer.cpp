@@ -1,9 +1,16 @@
 #include "scenes/layout/layout_writer.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace dw {
 namespace {
+
+// A length the reader wants above 0 stays above 0 once rounded: a scale of 3 mm is written as
+// 1 cm rather than as 0, which would not read back.
+double positiveCentimetres(double value) {
+    return std::max(roundToCentimetres(value), 0.01);
+}
 
 nlohmann::json point(const glm::vec3& p) {
     return nlohmann::json::array({roundToCentimetres(p.x), roundToCentimetres(p.y), roundToCentimetres(p.z)});
@@ -13,7 +20,7 @@ nlohmann::json object(const LayoutObject& source) {
     nlohmann::json out = {{"position", point(source.position)}};
     // Defaults are left out, judged after rounding so that a file reads back and writes the same.
     if (const double rotation = roundToCentimetres(source.rotation); rotation != 0.0) out["rotation"] = rotation;
-    if (const double scale = roundToCentimetres(source.scale); scale != 1.0) out["scale"] = scale;
+    if (const double scale = positiveCentimetres(source.scale); scale != 1.0) out["scale"] = scale;
     if (!source.name.empty()) out["name"] = source.name;
     if (!source.tag.empty()) out["tag"] = source.tag;
     if (!source.path.empty()) {
@@ -45,10 +52,12 @@ nlohmann::json saveIslandLayout(const IslandLayout& layout) {
     auto heights = nlohmann::json::array();
     for (float h : terrain.heights()) heights.push_back(roundToCentimetres(h));
     out["terrain"] = {{"resolution", terrain.resolution()},
-                      {"size", roundToCentimetres(terrain.size())},
+                      {"size", positiveCentimetres(terrain.size())},
                       {"origin", {roundToCentimetres(terrain.originX()), roundToCentimetres(terrain.originZ())}},
                       {"heights", std::move(heights)}};
-    out["sea"] = {{"level", roundToCentimetres(layout.seaLevel)}, {"beachTop", roundToCentimetres(layout.beachTop)}};
+    // The beach must stay above the sea once both are rounded.
+    const double seaLevel = roundToCentimetres(layout.seaLevel);
+    out["sea"] = {{"level", seaLevel}, {"beachTop", std::max(roundToCentimetres(layout.beachTop), roundToCentimetres(seaLevel + 0.01))}};
 
     auto kinds = nlohmann::json::array();
     for (const auto& kind : layout.kinds) {

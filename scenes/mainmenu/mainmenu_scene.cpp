@@ -7,6 +7,7 @@
 #include "platform/engine/world.h"
 #include "platform/ui/canvas.h"
 #include "scenes/mainmenu/ambience_loop.h"
+#include "scenes/mainmenu/mainmenu_backups.h"
 #include "scenes/mainmenu/menu_maker.h"
 #include "world/stations/time_counter.h"
 
@@ -109,6 +110,7 @@ void buildMainMenuScene(dw::World& world) {
     MenuMaker make(world, controller);
     buildMainButtons(make, canvas, controller);
     buildSlots(make, canvas, controller);
+    mainmenu_parts::buildBackups(make, canvas, controller);
     mainmenu_parts::buildDialogs(make, canvas, controller);
 }
 

@@ -1,14 +1,23 @@
 // Runs the real driftwood program the way a player or a script would.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
+
+extern char** environ;
 
 namespace {
 
@@ -73,6 +82,10 @@ TEST_F(CommandLineTest, BadOptionsAndValuesGetOneLineNamingThemAndExitCodeTwo) {
         {{"--log-level", "loud"}, "loud"},
         {{"--headless", "--screenshot", "shot.png"}, "--screenshot"},
         {{"--mission", "26"}, "--mission"},
+        {{"--seed", "-1"}, "--seed"},
+        {{"--seed", "18446744073709551616"}, "--seed"},
+        {{"--seed", " 7"}, "--seed"},
+        {{"--frames", "1000000001"}, "--frames"},
     };
     for (const auto& c : cases) {
         const Outcome outcome = runDriftwood(c.args);
@@ -173,6 +186,178 @@ TEST_F(CommandLineTest, UnknownStartSceneIsRefusedWithExitCodeTwo) {
                                       "--log-level", "off"});
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_NE(run.output.find("Nowhere"), std::string::npos) << run.output;
+}
+
+// A game started in the background, with nothing open but its standard streams, whose output
+// goes to a file.
+struct Running {
+    pid_t pid = -1;
+    std::filesystem::path output;
+
+    // Waits for the game to end; -1 if it is still running after the timeout (it is then killed).
+    int waitForExit(std::chrono::seconds timeout) {
+        const auto giveUp = std::chrono::steady_clock::now() + timeout;
+        int status = 0;
+        while (waitpid(pid, &status, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() > giveUp) {
+                kill(pid, SIGKILL);
+                waitpid(pid, &status, 0);
+                return -1;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    std::string text() const {
+        std::ifstream in(output);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+};
+
+Running startDriftwood(std::vector<std::string> args, const std::filesystem::path& output, bool withDisplay = true) {
+    args.insert(args.begin(), DRIFTWOOD_BINARY);
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) {
+        const std::string entry(*e);
+        if (!withDisplay && (entry.rfind("DISPLAY=", 0) == 0 || entry.rfind("WAYLAND_DISPLAY=", 0) == 0)) continue;
+        env.push_back(entry);
+    }
+    Running running{-1, output};
+    running.pid = fork();
+    if (running.pid == 0) {
+        const int out = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(out, STDOUT_FILENO);
+        dup2(out, STDERR_FILENO);
+        // Whatever the test runner left open must not pass for the game's own files.
+        for (int fd = 3; fd < 1024; ++fd) close(fd);
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        std::vector<char*> envp;
+        for (auto& e : env) envp.push_back(e.data());
+        envp.push_back(nullptr);
+        execve(argv[0], argv.data(), envp.data());
+        _exit(127);
+    }
+    return running;
+}
+
+// Waits until the store's log exists: by then the game is past its start and handles signals.
+bool waitUntilPlaying(const std::filesystem::path& dataDir) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!std::filesystem::exists(dataDir / "prefs.sqlite3-wal")) {
+        if (std::chrono::steady_clock::now() > giveUp) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    return true;
+}
+
+// The processor time the process has used, from /proc.
+double cpuSeconds(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::istringstream fields(stat.substr(stat.rfind(')') + 2));
+    std::string field;
+    unsigned long long user = 0, system = 0;
+    for (int i = 3; i <= 15 && fields >> field; ++i) {
+        if (i == 14) user = std::stoull(field);
+        if (i == 15) system = std::stoull(field);
+    }
+    return static_cast<double>(user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+// Open files of pid that a program it starts (the browser) would inherit.
+std::vector<std::string> inheritableFiles(pid_t pid) {
+    std::vector<std::string> found;
+    const std::filesystem::path fds = "/proc/" + std::to_string(pid) + "/fd";
+    for (const auto& entry : std::filesystem::directory_iterator(fds)) {
+        const int fd = std::stoi(entry.path().filename().string());
+        if (fd <= 2) continue;
+        std::ifstream info("/proc/" + std::to_string(pid) + "/fdinfo/" + std::to_string(fd));
+        std::string key, flags;
+        while (info >> key >> flags && key != "flags:") {
+        }
+        if ((std::stoul(flags, nullptr, 8) & O_CLOEXEC) == 0) {
+            std::error_code ec;
+            found.push_back(std::filesystem::read_symlink(entry.path(), ec).string());
+        }
+    }
+    return found;
+}
+
+// A data folder that cannot be made is no reason not to play: the game runs and says that
+// nothing is saved.
+TEST_F(CommandLineTest, AFolderThatCannotBeMadeStillPlaysWithoutSaving) {
+    std::filesystem::create_directories(dataDir);
+    std::ofstream(dataDir / "blocker") << "a file where a folder should be";
+    const auto check = dataDir / "check.txt";
+    std::ofstream(check) << "frames 3\nexpect text SaveProblemNotice/Band/Line \"Progress is not being saved: its folder cannot "
+                            "be created.\"\n";
+    const Outcome run = runDriftwood({"--headless", "--script", check.string(), "--data-dir", (dataDir / "blocker" / "d").string()});
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("cannot be created"), std::string::npos) << run.output;
+}
+
+TEST_F(CommandLineTest, WithoutADisplayTheGameSaysHowToPlayAndExitsOne) {
+    std::filesystem::create_directories(dataDir);
+    Running run = startDriftwood({"--data-dir", dataDir.string()}, dataDir / "out.txt", false);
+    EXPECT_EQ(run.waitForExit(std::chrono::seconds(60)), 1);
+    EXPECT_EQ(lineCount(run.text()), 1u) << run.text();
+    EXPECT_NE(run.text().find("--headless"), std::string::npos) << run.text();
+}
+
+// A headless run without --frames keeps to 60 frames a second, so it uses a small part of a
+// core; the files it keeps open are closed for the programs it starts.
+TEST_F(CommandLineTest, AHeadlessRunKeepsRealTimeAndKeepsItsFilesToItself) {
+    std::filesystem::create_directories(dataDir);
+    Running run = startDriftwood({"--headless", "--data-dir", dataDir.string(), "--log-level", "warn"}, dataDir / "out.txt");
+    ASSERT_TRUE(waitUntilPlaying(dataDir)) << run.text();
+    const double before = cpuSeconds(run.pid);
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    const double used = cpuSeconds(run.pid) - before;
+    EXPECT_LT(used, 1.0) << "a paced run used " << used << " s of processor time in 2 s";
+    EXPECT_THAT(inheritableFiles(run.pid), ::testing::IsEmpty());
+    kill(run.pid, SIGTERM);
+    EXPECT_EQ(run.waitForExit(std::chrono::seconds(60)), 0) << run.text();
+}
+
+// Asked to stop, every kind of run ends its frame, saves and exits: 0 for SIGTERM, 130 for SIGINT.
+TEST_F(CommandLineTest, StopSignalsEndEveryKindOfRunWithItsProgressSaved) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        int signal;
+        int exitCode;
+    };
+    const Case cases[] = {
+        {"counted frames", {"--headless", "--frames", "1000000000"}, SIGTERM, 0},
+        {"counted frames", {"--headless", "--frames", "1000000000"}, SIGINT, 130},
+        {"real time", {"--headless"}, SIGINT, 130},
+        {"script", {"--headless", "--script", "<script>"}, SIGTERM, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + ", signal " + std::to_string(c.signal));
+        std::filesystem::remove_all(dataDir);
+        std::filesystem::create_directories(dataDir);
+        const auto script = dataDir / "long.txt";
+        std::ofstream(script) << "frames 1000000000\n";
+        std::vector<std::string> args = c.args;
+        for (auto& arg : args) {
+            if (arg == "<script>") arg = script.string();
+        }
+        for (const char* more : {"--mission", "7", "--log-level", "warn", "--data-dir"}) args.push_back(more);
+        args.push_back(dataDir.string());
+        Running run = startDriftwood(args, dataDir / "out.txt");
+        ASSERT_TRUE(waitUntilPlaying(dataDir)) << run.text();
+        kill(run.pid, c.signal);
+        EXPECT_EQ(run.waitForExit(std::chrono::seconds(60)), c.exitCode) << run.text();
+        // The store was closed properly: its log is folded in and the mission is there.
+        EXPECT_FALSE(std::filesystem::exists(dataDir / "prefs.sqlite3-wal"));
+        const auto check = dataDir / "check.txt";
+        std::ofstream(check) << "expect pref Mission0 == 7\n";
+        EXPECT_EQ(runDriftwood({"--headless", "--script", check.string(), "--data-dir", dataDir.string()}).exitCode, 0);
+    }
 }
 
 } // namespace

@@ -27,7 +27,10 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(folder); }
 
-    std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "driftwood_keymap_file";
+    // One folder per test: ctest runs them side by side.
+    std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) /
+                                   (std::string("driftwood_keymap_file_") +
+                                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
     dw::Resources resources;
 };
 

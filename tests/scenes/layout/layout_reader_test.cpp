@@ -64,6 +64,21 @@ TEST(LayoutReader, WriterOutputReadsBackTheSame) {
     EXPECT_DOUBLE_EQ(dw::roundToCentimetres(-0.001), 0.0);
 }
 
+// Values the reader takes but that round to nothing, or to a beach level with the sea, are
+// written as the nearest that reads back.
+TEST(LayoutReader, WriterOutputOfTinyValuesReadsBack) {
+    json layout = minimalLayout();
+    layout["kinds"][0]["objects"][0]["scale"] = 0.003;
+    layout["terrain"]["size"] = 0.004;
+    layout["sea"] = {{"level", 0.001}, {"beachTop", 0.004}};
+    const auto first = dw::loadIslandLayout(layout);
+    ASSERT_TRUE(first.ok()) << first.error;
+    const auto second = dw::loadIslandLayout(json::parse(dw::saveIslandLayout(*first.layout).dump()));
+    ASSERT_TRUE(second.ok()) << second.error;
+    EXPECT_FLOAT_EQ(second.layout->kinds[0].objects[0].scale, 0.01f);
+    EXPECT_GT(second.layout->beachTop, second.layout->seaLevel);
+}
+
 TEST(LayoutReader, MalformedContentNamesTheMember) {
     struct Case {
         const char* what;
