@@ -64,7 +64,9 @@ constexpr const char* kGameName = "Driftwood";
 constexpr int kRopeSegments = 6;
 constexpr float kRopeSegmentLength = 0.45f;
 constexpr float kAimRange = 40.0f;
-constexpr int kChests = 10;  // the slot keys Chest0 to Chest9  // the bow's reach: nothing farther is worth aiming at
+constexpr int kChests = 10;  // the slot keys Chest0 to Chest9
+// Units in one chest stack at most: a find worth the walk that leaves the gathering to the player.
+constexpr std::int32_t kLargestChestStack = 40;  // the bow's reach: nothing farther is worth aiming at
 
 dw::SceneObject* loadingPicture(GameController& c) {
     dw::Image* picture = c.LoadingImage.get();
@@ -294,6 +296,8 @@ void placeChests(HudMaker& make, dw::World& world, dw::SceneObject& canvas, Game
     }};
     RandomChestLootSystem& chests = world::loot::placeChestLoot(world, *terrain, std::move(chest), world.find("Env"), kChests);
     chests.keyPrefix = "Chest";
+    // With the item table's stacks of 999 a single chest would hold the whole game.
+    chests.largestStack = kLargestChestStack;
     // The storage box's own panel shows whichever box is open.
     dw::SceneObject* box = c.StorageBox.get();
     if (auto* storage = box ? box->getComponent<StorageInventory>() : nullptr) chests.storagePanel = storage->inventory;

@@ -321,6 +321,7 @@ TEST_F(GamePlayPiecesTest, EachLootChestKeepsItsOwnStacksAndLeavesTheStorageBoxA
         keys.insert(chest->saveKey);
         EXPECT_TRUE(SlotKeys::has(chest->saveKey)) << "its draw is stored";
         EXPECT_GE(chest->storageItems.size(), 2u);
+        for (const auto& stack : chest->storageItems) EXPECT_LE(stack->itemValue, 40) << stack->itemName;
         EXPECT_NE(chest->object().findChild("Model")->getComponent<dw::MeshComponent>(), nullptr);
     }
     EXPECT_EQ(keys.size(), 10u) << "a key of its own each";
