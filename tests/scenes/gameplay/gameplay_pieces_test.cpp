@@ -6,6 +6,7 @@
 #include "inventory/item_on_object.h"
 #include "inventory/storage_inventory.h"
 #include "platform/render/mesh_component.h"
+#include "platform/kits/fps/camera_rig.h"
 #include "platform/kits/fps/creature.h"
 #include "platform/kits/fps/player_vitals.h"
 #include "platform/kits/fps/weapon.h"
@@ -232,6 +233,27 @@ TEST_F(GamePlayPiecesTest, AnAimedShotGoesThroughTheHuntingRule) {
     EXPECT_EQ(SlotKeys::getInt("AllCounter"), 1) << "the kill counts for the mission";
     EXPECT_EQ(unitsInBag("Meat"), 1);
     EXPECT_EQ(GameController::knifecountattack, 1) << "and wears the knife";
+}
+
+TEST_F(GamePlayPiecesTest, TheToolInHandShowsBeforeTheEyesInFirstPerson) {
+    startPlaying(6, [] { SlotKeys::setString("AxeHave", "Yes"); });
+    dw::SceneObject* held = world.find("Main Camera/HeldTool");
+    ASSERT_NE(held, nullptr);
+    auto shownTools = [held] {
+        std::string names;
+        for (dw::SceneObject* tool : held->children()) names += tool->activeSelf() ? tool->name() + " " : "";
+        return names;
+    };
+    gc().ChangeMode->setThirdPerson(false);
+    world.step();
+    EXPECT_EQ(shownTools(), "") << "bare hands";
+    gc().obj->select(dw::fps::weapon_id::kAxe);
+    run(0.5f);
+    EXPECT_EQ(shownTools(), "Axe ");
+    ASSERT_NE(held->findChild("Axe")->getComponent<dw::MeshComponent>(), nullptr);
+    gc().ChangeMode->setThirdPerson(true);
+    world.step();
+    EXPECT_EQ(shownTools(), "") << "the body shows it in third person";
 }
 
 TEST_F(GamePlayPiecesTest, FarAnimalsAreCulledAndTheDeadStayGone) {
