@@ -63,12 +63,16 @@ Mesh fibre() {
 
 Mesh fibrePlant() {
     MeshBuilder b;
-    for (int i = 0; i < 9; ++i) {
-        const float a = kTau * static_cast<float>(i) / 9.0f;
-        cylinder(b, {std::cos(a) * 0.08f, 0, std::sin(a) * 0.08f}, 0.03f, 0.0f, 0.75f, kFibre,
-                 {18.0f * std::sin(a * 2.0f), 40.0f * static_cast<float>(i), 16.0f}, 4);
+    // A tuft of long blades leaning out every way, a yellower green than the grass around it, so
+    // it reads as a plant from afar.
+    const glm::vec4 blade = colour(170, 195, 70);
+    for (int i = 0; i < 14; ++i) {
+        const float a = kTau * static_cast<float>(i) / 14.0f;
+        const float lean = 22.0f + 10.0f * static_cast<float>(i % 3);
+        cylinder(b, {std::cos(a) * 0.06f, 0, std::sin(a) * 0.06f}, 0.045f, 0.0f, 0.7f + 0.1f * static_cast<float>(i % 2),
+                 i % 2 ? blade : shade(blade, 0.8f), {lean * std::sin(a), 0, -lean * std::cos(a)}, 4);
     }
-    cylinder(b, {0, 0, 0}, 0.14f, 0.1f, 0.12f, colour(95, 130, 55), {0, 0, 0}, 6);
+    cylinder(b, {0, 0, 0}, 0.16f, 0.12f, 0.12f, colour(95, 130, 55), {0, 0, 0}, 6);
     return b.build("FiberPlant");
 }
 
