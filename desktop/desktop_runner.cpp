@@ -128,8 +128,18 @@ bool WindowSession::Parts::advance(float dt) {
     const dw::CursorState& cursor = dw::CursorState::of(world);
     if (cursor.requests() != cursorRequests) {
         cursorRequests = cursor.requests();
+        const bool wasLocked = window.pointerLocked();
         window.setPointerLocked(cursor.locked());
         window.setPointerVisible(cursor.visible());
+        // Letting go of the pointer warps it back into the window. The warp's motion is read
+        // now, so it lands before whatever the player (or a script) does next: read with the
+        // next frame, it would arrive after a press made in between and drag what was pressed.
+        if (wasLocked && !window.pointerLocked()) {
+            SDL_PumpEvents();
+            while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_MOUSEMOTION, SDL_MOUSEMOTION) > 0) {
+                open = input->handle(event) && open;
+            }
+        }
     }
     return open;
 }

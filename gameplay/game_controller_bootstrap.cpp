@@ -91,7 +91,10 @@ void GameController::createSteps() {
         quality->setValueWithoutNotify(GlobalKeys::getInt("Graphic") - 1);
     }
     if (dw::Slider* control = ControlHandler.get()) {
-        control->setValueWithoutNotify(GlobalKeys::getString("Mode") == "Second" ? 0.0f : 1.0f);
+        // The camera as it is: a mode never chosen is the kit's own, not the key's default.
+        const dw::fps::CameraRig* camera = ChangeMode.get();
+        const bool third = camera ? camera->thirdPerson() : GlobalKeys::getString("Mode") == "Second";
+        control->setValueWithoutNotify(third ? 0.0f : 1.0f);
     }
 }
 

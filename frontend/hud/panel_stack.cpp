@@ -68,6 +68,7 @@ void PanelStack::onLateUpdate() {
             object->setActive(open == nullptr);
         }
     }
+    if (!holdsPointer) return;
     const bool touch = dw::InputState::of(world()).device() == dw::InputDevice::Touch;
     holdPointer(!touch && !open && !m_freed);
 }

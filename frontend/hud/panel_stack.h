@@ -32,7 +32,10 @@ public:
     std::vector<Panel> panels;
     // Shown only while no panel is: the crosshair and the interaction prompt.
     std::vector<dw::Ref<dw::SceneObject>> playOnly;
+    // Escape with nothing open: the pause menu in play, the question whether to quit in a menu.
     std::function<void()> pause;
+    // Play holds the pointer for mouse look while nothing is open; a menu leaves it free.
+    bool holdsPointer = true;
     std::string backKey = "Escape";
     std::string freePointerKey = "Tab";
 

@@ -75,21 +75,24 @@ void MainMenuControllerComponent::onStart() {
 
     setGamePlaySound();
 
-    // A new local day brings the spin back; until then a used spin stays used.
+    // A new local day brings the spin back; until then a used spin stays used. Only a later day
+    // does: a clock set back to an earlier one gives no second spin.
     dw::PreferenceStore& store = dw::prefs();
     const std::string daily = GlobalKeys::getString("DailyReward");
     const int today = persistence::LocalClock::dayNumber(persistence::LocalClock::now());
-    if (daily == "false" && store.getInt(kSpinDayKey, 0) != today) {
+    if (daily == "false" && store.getInt(kSpinDayKey, 0) < today) {
         GlobalKeys::setString("DailyReward", "true");
     }
+    const std::string now = GlobalKeys::getString("DailyReward");
     if (dw::Button* spin = DailyRewardButton.get()) {
-        const std::string now = GlobalKeys::getString("DailyReward");
         if (now == "false") {
             spin->setInteractable(false);
         } else if (now == "true") {
             spin->setInteractable(true);
         }
     }
+    // Used today: the wheel says how long until the next spin, as it did right after the spin.
+    if (now == "false") startSpinCountdown();
 
     if (GlobalKeys::getString("Mode") == "Second") {
         setSlider(ControlHandler, 0.0f);

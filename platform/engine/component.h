@@ -23,7 +23,8 @@ public:
     Component() = default;
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
-    virtual ~Component() = default;
+    // References read as absent even when the world never got to destroy it.
+    virtual ~Component() { m_token->alive = false; }
 
     SceneObject& object() const { return *m_object; }
     World& world() const;

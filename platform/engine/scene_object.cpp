@@ -13,7 +13,9 @@ namespace dw {
 SceneObject::SceneObject(World& world, std::string name, int instanceId)
     : m_world(&world), m_name(std::move(name)), m_instanceId(instanceId) {}
 
-SceneObject::~SceneObject() = default;
+// Freed without passing through the world's teardown (a world closing with objects still
+// being made): references read as absent all the same.
+SceneObject::~SceneObject() { m_token->alive = false; }
 
 void SceneObject::refreshActiveInHierarchy() {
     const bool active = m_activeSelf && (!m_parent || m_parent->m_activeInHierarchy);

@@ -9,8 +9,15 @@ namespace dw {
 World::World(std::uint64_t seed) : m_random(seed), m_scenes(*this) {}
 
 World::~World() {
-    // Components get their disable and destroy calls, so they can let go of what they hold.
-    destroySceneRoots(false);
+    // Components get their disable and destroy calls, so they can let go of what they hold. A
+    // callback may make a new root on the way (a service looked up in onDestroy); it goes the
+    // same way in the next pass, so no object outlives its world with a live reference to it.
+    for (int pass = 0; pass < kClosingPasses && !m_roots.empty(); ++pass) destroySceneRoots(false);
+    if (!m_roots.empty()) {
+        log::error("World: objects were still being made while the world closed ({} left); a component "
+                   "must not create objects from onDisable/onDestroy every time it is destroyed",
+                   m_roots.size());
+    }
 }
 
 // ---- objects -------------------------------------------------------------------------------

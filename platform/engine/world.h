@@ -146,6 +146,8 @@ private:
     std::unique_ptr<SceneObject>* ownerSlot(SceneObject& object);
     std::vector<std::unique_ptr<SceneObject>>& siblingsOf(SceneObject& object);
     void destroySceneRoots(bool keepPersistent);
+    // Teardown passes over the roots: later passes take what callbacks of the earlier ones made.
+    static constexpr int kClosingPasses = 4;
     static void runHooks(std::vector<Hook>& hooks);
 
     FrameTime m_time;

@@ -66,7 +66,16 @@ void Slider::followPointer(const PointerEvent& event) {
     setNormalizedValue(share);
 }
 
-void Slider::onPointerPress(const PointerEvent& event) { followPointer(event); }
-void Slider::onDrag(const PointerEvent& event) { followPointer(event); }
+void Slider::onPointerPress(const PointerEvent& event) {
+    if (!m_switch) {
+        followPointer(event);
+    } else if (event.isPrimary() && isInteractable()) {
+        setValue(m_value == m_max ? m_min : m_max);
+    }
+}
+
+void Slider::onDrag(const PointerEvent& event) {
+    if (!m_switch) followPointer(event);
+}
 
 } // namespace dw

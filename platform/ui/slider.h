@@ -27,6 +27,10 @@ public:
     void setRange(float min, float max);
     bool wholeNumbers() const { return m_wholeNumbers; }
     void setWholeNumbers(bool whole);
+    // A switch is an on/off choice drawn as a slider: each press flips it between its two ends,
+    // wherever on it the press lands, and dragging along it does nothing.
+    bool isSwitch() const { return m_switch; }
+    void setSwitch(bool flips) { m_switch = flips; }
     SliderDirection direction() const { return m_direction; }
     void setDirection(SliderDirection direction) { m_direction = direction; }
 
@@ -46,6 +50,7 @@ private:
     float m_min = 0.0f;
     float m_max = 1.0f;
     bool m_wholeNumbers = false;
+    bool m_switch = false;
     SliderDirection m_direction = SliderDirection::LeftToRight;
 };
 

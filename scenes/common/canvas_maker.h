@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/engine/ref.h"
 #include "platform/engine/scene_object.h"
@@ -11,7 +12,9 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/layout_rect.h"
+#include "platform/ui/slider.h"
 #include "platform/ui/text.h"
+#include "scenes/common/slider_fill.h"
 
 namespace scenes {
 
@@ -82,6 +85,31 @@ public:
         written.setAlignment(dw::Alignment::MiddleCenter);
         written.setColour(m_look.buttonInk);
         return written;
+    }
+    // The bar that shows a slider's value across its track. Given the names of its states, the
+    // slider becomes a switch that flips on a press and says which state it is in.
+    dw::Image& showValue(dw::Slider& slider, std::vector<std::string> states = {}) {
+        auto* area = slider.object().getComponent<dw::LayoutRect>();
+        const glm::vec2 size = area ? area->size() : glm::vec2(100.0f, 26.0f);
+        dw::Image& bar = image("Fill", slider.object(), {0.0f, 0.0f}, size);
+        bar.setColour(m_look.buttonFace);
+        bar.setFillMethod(dw::FillMethod::Horizontal);
+        bar.setFillAmount(slider.normalizedValue());
+        bar.setCatchesHits(false);
+        auto& fill = slider.object().addComponent<SliderFill>();
+        fill.slider = &slider;
+        fill.bar = &bar;
+        if (!states.empty()) {
+            slider.setSwitch(true);
+            dw::Text& said = text("State", slider.object(), {0.0f, 0.0f}, size);
+            said.setAlignment(dw::Alignment::MiddleCenter);
+            said.setFontSize(15);
+            fill.words = &said;
+            fill.states = std::move(states);
+            fill.inkOnBar = m_look.buttonInk;
+            fill.inkOnTrack = m_look.text;
+        }
+        return bar;
     }
     dw::SceneObject& hidden(dw::SceneObject& object) {
         object.setActive(false);

@@ -9,6 +9,7 @@
 #include "inventory/inventory.h"
 #include "inventory/panel_builder.h"
 #include "frontend/hud/craft_needs.h"
+#include "frontend/hud/pickup_mode_caption.h"
 #include "frontend/hud/vital_bars.h"
 #include "inventory/player/player_inventory.h"
 #include "platform/engine/scene_object.h"
@@ -153,9 +154,10 @@ void buildReadouts(HudMaker& make, dw::SceneObject& controls, GameController& c)
     c._CharacterImages = {"Character0", "Character1", "Character2", "Character3"};
     // The pickup-mode light: white for pickup by the button or E, green for pickup by walking over.
     c.AutoImage = &make.image("AutoImage", controls, {-600.0f, 220.0f}, {34.0f, 34.0f}, "UI/GaugeDisc");
-    dw::Text& mode = make.text("Caption", c.AutoImage->object(), {62.0f, 0.0f}, {90.0f, 34.0f}, "Walk-over pickup");
+    dw::Text& mode = make.text("Caption", c.AutoImage->object(), {112.0f, 0.0f}, {180.0f, 34.0f}, "Walk-over pickup");
     mode.setFontSize(13);
     mode.setWraps(true);
+    mode.object().addComponent<frontend::hud::PickupModeCaption>().caption = &mode;
 }
 
 // The pickup buttons and the pictures that fly up when something is picked up or harvested.

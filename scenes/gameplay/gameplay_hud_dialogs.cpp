@@ -45,28 +45,33 @@ void buildSettings(HudMaker& make, dw::SceneObject& pause, GameController& c) {
         float y;
     };
     for (const Caption& row : {Caption{"VolumeCaption", "Music volume", -20.0f},
-                               Caption{"ControlCaption", "Camera: third / first person", -80.0f},
+                               Caption{"ControlCaption", "Camera", -80.0f},
                                Caption{"QualityCaption", "Graphics", -140.0f}}) {
         dw::Text& words = make.text(row.name, pause, {-185.0f, row.y}, {120.0f, 40.0f}, row.words);
         words.setWraps(true);
         words.setFontSize(15);
+        words.setAlignment(dw::Alignment::MiddleLeft);
     }
     auto& volume = make.rect("Volumeslider", pause, {30.0f, -20.0f}, {260.0f, 30.0f}).addComponent<dw::Slider>();
-    volume.object().addComponent<dw::Image>().setColour(kHudPanel);
+    volume.object().addComponent<dw::Image>().setColour(kHudTrack);
+    make.showValue(volume);
     volume.onValueChanged.subscribe([controller](float) {
         if (GameController* g = controller.get()) g->SoundControl("Volume");
     });
     c.Volumeslider = &volume;
-    auto& mode = make.rect("ControlHandler", pause, {30.0f, -80.0f}, {120.0f, 30.0f}).addComponent<dw::Slider>();
-    mode.object().addComponent<dw::Image>().setColour(kHudPanel);
+    auto& mode = make.rect("ControlHandler", pause, {30.0f, -80.0f}, {160.0f, 30.0f}).addComponent<dw::Slider>();
+    mode.object().addComponent<dw::Image>().setColour(kHudTrack);
     mode.setWholeNumbers(true);
+    make.showValue(mode, {"Third person", "First person"});
     mode.onValueChanged.subscribe([controller](float) {
         if (GameController* g = controller.get()) g->OnControlSetting();
     });
     c.ControlHandler = &mode;
     auto& quality = make.rect("dropdwn", pause, {30.0f, -140.0f}, {240.0f, 40.0f}).addComponent<dw::Dropdown>();
     quality.object().addComponent<dw::Image>().setColour(kHudPanel);
-    quality.setCaptionText(&make.text("Label", quality.object(), {0.0f, 0.0f}, {220.0f, 36.0f}));
+    dw::Text& chosen = make.text("Label", quality.object(), {0.0f, 0.0f}, {220.0f, 36.0f});
+    chosen.setAlignment(dw::Alignment::MiddleLeft);
+    quality.setCaptionText(&chosen);
     quality.setOptions(std::vector<std::string>(frontend::kQualityNames.begin(), frontend::kQualityNames.end()));
     quality.onValueChanged.subscribe([controller](int) {
         if (GameController* g = controller.get()) g->OnGraphicSetting();

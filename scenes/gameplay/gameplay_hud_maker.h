@@ -12,6 +12,7 @@ inline constexpr dw::Colour kHudPanel{0.1f, 0.12f, 0.16f, 0.82f};
 inline constexpr dw::Colour kHudText{0.96f, 0.95f, 0.9f, 1.0f};
 inline constexpr dw::Colour kHudInk{0.18f, 0.13f, 0.08f, 1.0f};
 inline constexpr dw::Colour kHudButton{0.93f, 0.86f, 0.7f, 0.95f};
+inline constexpr dw::Colour kHudTrack{0.3f, 0.36f, 0.42f, 1.0f};  // a slider's empty track, lighter than the panel
 inline constexpr CanvasLook kHudLook{kHudPanel, kHudText, kHudButton, kHudInk};
 
 class HudMaker : public CanvasMaker<GameController> {

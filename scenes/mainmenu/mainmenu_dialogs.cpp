@@ -3,7 +3,6 @@
 #include "platform/ui/dropdown.h"
 #include "scenes/mainmenu/menu_maker.h"
 #include "scenes/common/controls_panel_builder.h"
-#include "scenes/mainmenu/slider_fill.h"
 #include "world/stations/time_counter.h"
 
 #include <string>
@@ -18,18 +17,13 @@ constexpr float kLabelX = -200.0f;
 constexpr float kControlX = 130.0f;
 constexpr glm::vec2 kRowLabel{300.0f, 40.0f};
 
+// A row of the settings: its caption, and a slider that shows its value. An on/off row is a
+// switch that names its state.
 dw::Slider& settingRow(MenuMaker& make, dw::SceneObject& panel, const std::string& name, const std::string& caption,
-                       float y, float width, bool wholeNumbers, MenuAction action) {
+                       float y, float width, bool onOff, MenuAction action) {
     make.text(name + "Caption", panel, {kLabelX, y}, kRowLabel, caption);
-    dw::Slider& control = make.slider(name, panel, {kControlX, y}, {width, 26.0f}, wholeNumbers, std::move(action));
-    dw::Image& bar = make.image("Fill", control.object(), {0.0f, 0.0f}, {width, 26.0f});
-    bar.setColour(kMenuButton);
-    bar.setFillMethod(dw::FillMethod::Horizontal);
-    bar.setFillAmount(0.0f);
-    bar.setCatchesHits(false);
-    auto& fill = control.object().addComponent<SliderFill>();
-    fill.slider = &control;
-    fill.bar = &bar;
+    dw::Slider& control = make.slider(name, panel, {kControlX, y}, {width, 26.0f}, onOff, std::move(action));
+    make.showValue(control, onOff ? std::vector<std::string>{"Off", "On"} : std::vector<std::string>{});
     return control;
 }
 

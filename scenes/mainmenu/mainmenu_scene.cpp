@@ -1,5 +1,6 @@
 #include "scenes/mainmenu/mainmenu_scene.h"
 
+#include "frontend/hud/panel_stack.h"
 #include "frontend/main_menu/main_menu_controller.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/engine/resources.h"
@@ -89,6 +90,31 @@ Menu& buildController(dw::World& world) {
     return controller;
 }
 
+// Escape (a pad's B) steps back: it closes the dialog on top with its own way out, or, with
+// none open, asks whether to quit. The loading screen takes no Escape. The pointer stays free.
+void buildBackKey(dw::World& world, dw::SceneObject& canvas, Menu& c) {
+    auto& stack = canvas.addComponent<frontend::hud::PanelStack>();
+    stack.holdsPointer = false;
+    const std::pair<const char*, const char*> dialogs[] = {
+        {"Canvas/LoadingImage", nullptr},
+        {"Canvas/ControlsDlg", "Canvas/ControlsDlg/Done"},
+        {"Canvas/BackupsPanel", "Canvas/BackupsPanel/Back"},
+        {"Canvas/ExitDlg", "Canvas/ExitDlg/No"},
+        {"Canvas/SpinDlg", "Canvas/SpinDlg/Close"},
+        {"Canvas/Graphicdlg", "Canvas/Graphicdlg/Close"},
+        {"Canvas/SlotsPannel", "Canvas/SlotsPannel/Back"},
+    };
+    for (const auto& [panel, close] : dialogs) {
+        if (dw::SceneObject* shown = world.findIncludingHidden(panel)) {
+            stack.panels.push_back({shown, close ? world.findIncludingHidden(close) : nullptr});
+        }
+    }
+    dw::Ref<Menu> menu = &c;
+    stack.pause = [menu] {
+        if (Menu* m = menu.get()) m->OnExit("Open");
+    };
+}
+
 } // namespace
 
 void buildMainMenuScene(dw::World& world) {
@@ -112,6 +138,7 @@ void buildMainMenuScene(dw::World& world) {
     buildSlots(make, canvas, controller);
     mainmenu_parts::buildBackups(make, canvas, controller);
     mainmenu_parts::buildDialogs(make, canvas, controller);
+    buildBackKey(world, canvas, controller);
 }
 
 } // namespace scenes

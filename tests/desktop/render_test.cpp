@@ -24,6 +24,7 @@
 #include "platform/render/mesh_component.h"
 #include "platform/render/post_process_effect.h"
 #include "platform/render/screen_resolution.h"
+#include "support/temp_folder.h"
 
 namespace desktop {
 namespace {
@@ -293,7 +294,7 @@ TEST_F(RenderTest, AnEffectThatLastsShowsTheSamePictureEveryFrameAndStopsCleanly
 TEST_F(RenderTest, ScreenshotIsAPngOfTheWindow) {
     lookAt({0, 12, -40}, {0, 0, 0});
     renderFrame();
-    const std::string path = ::testing::TempDir() + "driftwood_screenshot.png";
+    const std::string path = (test_support::ownTempFolder("driftwood_screenshot") += ".png").string();
     ASSERT_TRUE(writeScreenshot(path, size));
     int w = 0, h = 0, channels = 0;
     stbi_uc* png = stbi_load(path.c_str(), &w, &h, &channels, 4);

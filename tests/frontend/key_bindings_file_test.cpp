@@ -9,6 +9,7 @@
 
 #include "frontend/key_bindings_file.h"
 #include "platform/engine/resources.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -27,10 +28,7 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(folder); }
 
-    // One folder per test: ctest runs them side by side.
-    std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) /
-                                   (std::string("driftwood_keymap_file_") +
-                                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::path folder = test_support::ownTempFolder("driftwood_keymap_file");
     dw::Resources resources;
 };
 

@@ -11,6 +11,7 @@
 #include "frontend/saved_key_bindings.h"
 #include "platform/engine/log.h"
 #include "platform/engine/resources.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -39,10 +40,7 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(folder); }
 
-    // One folder per test: ctest runs them side by side.
-    std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) /
-                                   (std::string("driftwood_saved_keymap_") +
-                                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::path folder = test_support::ownTempFolder("driftwood_saved_keymap");
     std::filesystem::path settings = folder / "settings";
     dw::Resources resources;
 };

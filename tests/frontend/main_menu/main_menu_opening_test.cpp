@@ -93,6 +93,7 @@ TEST_F(MainMenuTest, TheSpinButtonFollowsTheDailyRewardKeyAndANewDayBringsItBack
     const Case cases[] = {
         {"false", today, true, false, "false"},
         {"false", today - 1, false, true, "true"},
+        {"false", today + 1, true, false, "false"},  // the clock set back a day: no second spin
         {"true", today, false, true, "true"},
         {nullptr, 0, false, false, nullptr},
         {nullptr, 0, true, true, nullptr},
@@ -111,6 +112,15 @@ TEST_F(MainMenuTest, TheSpinButtonFollowsTheDailyRewardKeyAndANewDayBringsItBack
         EXPECT_EQ(store().hasKey("DailyReward"), c.after != nullptr);
         if (c.after) {
             EXPECT_EQ(GlobalKeys::getString("DailyReward"), c.after);
+        }
+        // A spin used today shows the time to the next one (from 13:45: 11 hours and 15:00).
+        const bool used = c.after && std::string(c.after) == "false";
+        const TimeCounter* countdown = menu().Timeobj.get();
+        ASSERT_NE(countdown, nullptr);
+        EXPECT_EQ(countdown->object().activeInHierarchy(), used);
+        if (used) {
+            world.step();
+            EXPECT_EQ(find("Canvas/SpinDlg/TimerText")->getComponent<dw::Text>()->text(), "15:00");
         }
     }
 }
@@ -139,6 +149,15 @@ TEST_F(MainMenuTest, TheMusicSwitchTurnsMusicAndBirdsOnAndOff) {
     m.SoundControl("Loud");
     EXPECT_EQ(GlobalKeys::getInt("sound"), 0);
     EXPECT_FLOAT_EQ(GlobalKeys::getFloat("Volume"), 0.5f);
+
+    // Clicked where a player clicks it, in its middle: each click flips it, and it says so.
+    const dw::Text* state = find("Canvas/Graphicdlg/SoundHandler/State")->getComponent<dw::Text>();
+    click("Canvas/Graphicdlg/SoundHandler");
+    EXPECT_EQ(GlobalKeys::getInt("sound"), 1);
+    EXPECT_EQ(state->text(), "On");
+    click("Canvas/Graphicdlg/SoundHandler");
+    EXPECT_EQ(GlobalKeys::getInt("sound"), 0) << "a second click unmutes";
+    EXPECT_EQ(state->text(), "Off");
 }
 
 TEST_F(MainMenuTest, TheSettingsDialogSwapsWithTheMainButtons) {

@@ -80,10 +80,15 @@ TEST_F(SettingsTest, TheVolumeSliderStartsAtTheStoredVolume) {
     EXPECT_FLOAT_EQ(gc().Volumeslider->value(), 0.25f);
 }
 
-TEST_F(SettingsTest, ControlSliderStoresTheCameraMode) {
+// The camera control is a switch: each click flips the mode, wherever on it the click lands.
+TEST_F(SettingsTest, ControlSwitchStoresTheCameraMode) {
     start(5);
     openPause();
+    EXPECT_EQ(gc().ControlHandler->value(), 1.0f) << "no mode chosen yet: the camera's own, first person";
     const dw::UiRect r = gc().ControlHandler->object().getComponent<dw::LayoutRect>()->screenRect();
+    click(glm::vec2(r.max.x - 1.0f, r.center().y));
+    EXPECT_EQ(GlobalKeys::getString("Mode"), "Second");
+    EXPECT_TRUE(gc().ChangeMode->thirdPerson());
     click(glm::vec2(r.max.x - 1.0f, r.center().y));
     EXPECT_EQ(GlobalKeys::getString("Mode"), "First");
     EXPECT_FALSE(gc().ChangeMode->thirdPerson());

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "platform/ui/button.h"
 #include "platform/ui/dropdown.h"
@@ -82,6 +83,26 @@ TEST(SliderTest, PressAndDragSetTheValueAlongTheRectangle) {
     p.pointerMove({2000, 540});  // past the end
     EXPECT_FLOAT_EQ(slider.value(), 1.0f);
     p.pointerUp({2000, 540});
+}
+
+TEST(SliderTest, ASwitchFlipsOnEveryPressWhereverItLands) {
+    UiFixture ui;
+    SceneObject& track = ui.panel("Mute", {640, 360}, {200, 20});
+    auto& slider = track.addComponent<Slider>();
+    slider.setWholeNumbers(true);
+    slider.setSwitch(true);
+    std::vector<float> announced;
+    slider.onValueChanged.subscribe([&](float v) { announced.push_back(v); });
+    ui.click(track);  // its middle, which would round up on a plain slider every time
+    EXPECT_FLOAT_EQ(slider.value(), 1.0f);
+    ui.click(track);
+    EXPECT_FLOAT_EQ(slider.value(), 0.0f);
+    auto& p = ui.pointer();
+    p.pointerDown({810 + 300 * 0.1f, 540});
+    p.pointerMove({810 + 300 * 0.05f, 540});  // dragging changes nothing
+    p.pointerUp({810 + 300 * 0.05f, 540});
+    EXPECT_FLOAT_EQ(slider.value(), 1.0f);
+    EXPECT_EQ(announced, (std::vector<float>{1.0f, 0.0f, 1.0f}));
 }
 
 TEST(ButtonTest, ClickRaisesOnlyWhileInteractable) {

@@ -3,6 +3,9 @@
 #include "platform/engine/world.h"
 #include "platform/ui/input_state.h"
 #include "platform/ui/pointer_input.h"
+#include "platform/ui/ui_services.h"
+
+#include <optional>
 
 namespace dw {
 namespace {
@@ -83,6 +86,37 @@ TEST(InputStateTest, ServicesSurviveSceneLoadsAndAreSharedPerWorld) {
     input.keyDown("Space");
     world.step();
     EXPECT_TRUE(input.wasPressedThisFrame("Space"));
+}
+
+// A component that asks for the input services while its world closes (as one that lets go of
+// the pointer in onDisable would) must not leave an object behind that outlives the world.
+class AsksForInputWhenDestroyed : public Component {
+public:
+    inline static Ref<SceneObject> servicesSeen;
+
+protected:
+    void onDestroy() override {
+        servicesSeen = &uiServices(world());
+        InputState::of(world()).keyDown("A");
+    }
+};
+
+TEST(InputStateTest, ServicesAskedForWhileTheWorldClosesDieWithIt) {
+    std::optional<World> world;
+    world.emplace();
+    // The services come first, so they are gone when the component below asks again.
+    InputState::of(*world);
+    world->createObject("Late").addComponent<AsksForInputWhenDestroyed>();
+    world.reset();
+    EXPECT_FALSE(AsksForInputWhenDestroyed::servicesSeen.get()) << "a services root outlived its world";
+
+    // The next world, most likely at the same address, gets services of its own that work.
+    world.emplace();
+    InputState& input = InputState::of(*world);
+    input.keyDown("I");
+    world->step();
+    EXPECT_TRUE(input.wasPressedThisFrame("I"));
+    world.reset();
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "inventory/inventory.h"
 #include "inventory/item_on_object.h"
 #include "inventory/storage_inventory.h"
+#include "platform/kits/fps/camera_rig.h"
 #include "platform/render/mesh_component.h"
 #include "platform/kits/fps/camera_rig.h"
 #include "platform/kits/fps/creature.h"
@@ -12,6 +13,7 @@
 #include "platform/kits/fps/weapon.h"
 #include "platform/physics/joints.h"
 #include "platform/render/camera_component.h"
+#include "platform/ui/cursor_state.h"
 #include "platform/ui/input_state.h"
 #include "platform/ui/touch_input.h"
 #include "platform/kits/fps/weapon_switcher.h"
@@ -57,6 +59,12 @@ TEST_F(GamePlayPiecesTest, ThePauseStopsGameTimeAndItsLoadingPictureStillGoes) {
     run(1.0f);
     EXPECT_FALSE(gc().LoadingImage->object().activeSelf()) << "the loading picture waits in real seconds";
     EXPECT_EQ(vitals().hungerPoints(), hunger) << "no need grows while paused";
+    // Its sliders show where they stand: the stored volume, the camera in use.
+    EXPECT_FLOAT_EQ(hud("PasueDlg/Volumeslider/Fill")->getComponent<dw::Image>()->fillAmount(), 0.7f);
+    EXPECT_EQ(hud("PasueDlg/ControlHandler/State")->getComponent<dw::Text>()->text(), "First person");
+    click(*hud("PasueDlg/ControlHandler"));
+    EXPECT_EQ(persistence::GlobalKeys::getString("Mode"), "Second");
+    EXPECT_TRUE(gc().ChangeMode->thirdPerson());
     click(*hud("PasueDlg/Resume"));
     EXPECT_EQ(timeScale(), 1.0f);
 }
@@ -102,12 +110,16 @@ TEST_F(GamePlayPiecesTest, RatingIsOfferedFromThePauseBackInPlay) {
 TEST_F(GamePlayPiecesTest, DeathBringsTheFailureDialogAndAnotherTryStartsWhole) {
     services().connectivity().setReachable(false);
     startPlaying(13);
+    dw::InputState::of(world).setDevice(dw::InputDevice::KeyboardMouse);
     dw::SceneObject* failed = hud("FailedDlg");
     ASSERT_NE(failed, nullptr);
     EXPECT_FALSE(shown(failed));
+    world.step();
+    ASSERT_TRUE(dw::CursorState::of(world).locked()) << "held for mouse look in play";
     vitals().reduceHealth(500.0f);
     world.step();
     ASSERT_TRUE(shown(failed));
+    EXPECT_FALSE(dw::CursorState::of(world).locked()) << "a mouse player can click the dialog's buttons";
     const float arriving = failed->getComponent<dw::LayoutRect>()->anchoredPosition().y;
     run(2.2f);
     EXPECT_LT(failed->getComponent<dw::LayoutRect>()->anchoredPosition().y, arriving) << "it slides in from the top";

@@ -1,7 +1,9 @@
 #include "tests/frontend/main_menu/menu_fixture.h"
 
 #include "gameplay/game_controller.h"
+#include "platform/ui/cursor_state.h"
 #include "platform/ui/dropdown.h"
+#include "platform/ui/input_state.h"
 #include "platform/ui/layout_rect.h"
 #include "scenes/gameplay/gameplay_scene.h"
 #include "support/inventory_text.h"
@@ -94,6 +96,50 @@ TEST_F(MainMenuTest, TheLoadingScreenCoversTheMenuAndTakesItsClicks) {
     click("Canvas/SlotsPannel/Slot2");
     EXPECT_EQ(MainMenuController::slotvalue, 1);
     EXPECT_FALSE(store().hasKey("Solt2"));
+}
+
+// Escape (a pad's B) steps back out of every dialog, and with none open asks whether to quit.
+TEST_F(MainMenuTest, EscapeClosesTheDialogOnTopOrAsksWhetherToQuit) {
+    open();
+    dw::InputState::of(world).setDevice(dw::InputDevice::KeyboardMouse);
+    auto escape = [this] {
+        dw::InputState::of(world).keyDown("Escape");
+        dw::InputState::of(world).keyUp("Escape");
+        world.step();
+    };
+    const struct {
+        const char* opener;
+        const char* dialog;
+    } cases[] = {
+        {"Canvas/CloseThings/Settings", "Canvas/Graphicdlg"},
+        {"Canvas/CloseThings/Play", "Canvas/SlotsPannel"},
+        {"Canvas/CloseThings/DailySpin", "Canvas/SpinDlg"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dialog);
+        click(c.opener);
+        ASSERT_TRUE(find(c.dialog)->activeSelf());
+        escape();
+        EXPECT_FALSE(find(c.dialog)->activeSelf());
+        EXPECT_TRUE(shown(menu().CloseThings));
+    }
+    // The controls panel over the settings goes first, then the settings.
+    click("Canvas/CloseThings/Settings");
+    click("Canvas/Graphicdlg/Controls");
+    ASSERT_TRUE(find("Canvas/ControlsDlg")->activeSelf());
+    escape();
+    EXPECT_FALSE(find("Canvas/ControlsDlg")->activeSelf());
+    EXPECT_TRUE(find("Canvas/Graphicdlg")->activeSelf());
+    escape();
+    EXPECT_FALSE(find("Canvas/Graphicdlg")->activeSelf());
+
+    escape();
+    EXPECT_TRUE(shown(menu().ExitDlg)) << "nothing open: the question whether to quit";
+    escape();
+    EXPECT_FALSE(shown(menu().ExitDlg)) << "a second Escape stays";
+    EXPECT_TRUE(shown(menu().CloseThings));
+    EXPECT_FALSE(world.quitRequested());
+    EXPECT_FALSE(dw::CursorState::of(world).locked()) << "the menu never takes the pointer";
 }
 
 // The menu in front of the real island.
