@@ -94,7 +94,9 @@ void MainMenuControllerComponent::onStart() {
     // Used today: the wheel says how long until the next spin, as it did right after the spin.
     if (now == "false") startSpinCountdown();
 
-    if (GlobalKeys::getString("Mode") == "Second") {
+    // Read as the island reads it, without a default: a mode never chosen is the camera's own,
+    // first person, and the menu shows the mode the player will play in.
+    if (dw::prefs().getString("Mode") == "Second") {
         setSlider(ControlHandler, 0.0f);
         dw::show(FPSbutton, false);
         dw::show(TPSbutton, true);
