@@ -1,6 +1,7 @@
 // The menu's opening steps, the music and the settings controls.
 #include "frontend/main_menu/main_menu_controller.h"
 
+#include "frontend/display_settings.h"
 #include "frontend/graphic_setting.h"
 #include "frontend/settings_tables.h"
 #include "frontend/sound_manager.h"
@@ -63,6 +64,7 @@ void MainMenuControllerComponent::onStart() {
 
     const std::int32_t quality = GlobalKeys::getInt("Graphic");
     w.display().qualityLevel = quality;
+    frontend::DisplaySettings::load().apply(w);
     if (dw::Dropdown* list = dropdwn.get()) {
         list->setValueWithoutNotify(quality - 1);
     }
