@@ -3,7 +3,7 @@
 
 #include <spdlog/fmt/fmt.h>
 
-#include "frontend/sound_manager.h"
+#include "gameplay/front_end_interface.h"
 #include "gameplay/game_controller_constants.h"
 #include "inventory/item_on_object.h"
 #include "inventory/panel_children.h"
@@ -54,8 +54,8 @@ void removeSelected(GameController& gc) {
 // The signed change that lowers a need by amount, or meets it entirely when nearly met.
 float easeBy(float need, float amount) { return need <= gameplay::kNearlyNone ? -need : -amount; }
 
-void playSound(void (SoundManager::*sound)()) {
-    if (SoundManager* sounds = SoundManager::Instance.get()) {
+void playSound(void (gameplay::FrontEndInterface::*sound)()) {
+    if (gameplay::FrontEndInterface* sounds = gameplay::activeFrontEnd()) {
         (sounds->*sound)();
     }
 }
@@ -98,20 +98,20 @@ void GameController::HandleConsumeItems(std::string_view action) {
     const bool hurt = vitals->hitPoints() < vitals->maximumHitPoints;
     if (stack->itemName == "Apple") {
         if (hunger > gameplay::kNearlyNone || hurt) {
-            playSound(&SoundManager::EatingSoundfun);
+            playSound(&gameplay::FrontEndInterface::EatingSoundfun);
             useOne();
         }
         vitals->changeHunger(easeBy(hunger, 5.0f));
         if (hurt) vitals->heal(5.0f);
     } else if (stack->itemName == "Coconut") {
         if (thirst > gameplay::kNearlyNone) {
-            playSound(&SoundManager::DrinkingSoundfun);
+            playSound(&gameplay::FrontEndInterface::DrinkingSoundfun);
             useOne();
         }
         vitals->changeThirst(easeBy(thirst, 5.0f));
     } else if (stack->itemName == "CookedMeat") {
         if (hunger > gameplay::kNearlyNone || hurt || thirst > gameplay::kNearlyNone) {
-            playSound(&SoundManager::EatingSoundfun);
+            playSound(&gameplay::FrontEndInterface::EatingSoundfun);
             useOne();
         }
         vitals->changeHunger(easeBy(hunger, 50.0f));

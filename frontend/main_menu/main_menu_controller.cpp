@@ -3,8 +3,8 @@
 
 #include "frontend/display_settings.h"
 #include "frontend/graphic_setting.h"
-#include "frontend/settings_tables.h"
 #include "frontend/sound_manager.h"
+#include "gameplay/loading_hints.h"
 #include "persistence/local_clock.h"
 #include "persistence/slot_keys.h"
 #include "platform/engine/resources.h"
@@ -114,11 +114,11 @@ void MainMenuControllerComponent::onStart() {
 }
 
 void MainMenuControllerComponent::HintsLoading(std::int32_t val) {
-    if (val < 1 || val > static_cast<std::int32_t>(frontend::kLoadingHints.size())) {
+    if (val < 1 || val > static_cast<std::int32_t>(gameplay::kLoadingHints.size())) {
         return;
     }
     if (dw::Text* hint = HintTextLoading.get()) {
-        hint->setText(std::string(frontend::kLoadingHints[static_cast<std::size_t>(val - 1)]));
+        hint->setText(std::string(gameplay::kLoadingHints[static_cast<std::size_t>(val - 1)]));
     }
 }
 

@@ -1,7 +1,7 @@
 // What the menu shows and applies when it opens, and the settings controls.
 #include "tests/frontend/main_menu/menu_fixture.h"
 
-#include "frontend/settings_tables.h"
+#include "gameplay/loading_hints.h"
 #include "platform/ui/cursor_state.h"
 #include "platform/ui/dropdown.h"
 #include "world/stations/time_counter.h"
@@ -55,7 +55,7 @@ TEST_F(MainMenuTest, TheLoadingPictureAndHintAreOneDrawAmongTheFirstFour) {
     const int drawn = std::stoi(picture.substr(8));
     ASSERT_GE(drawn, 1);
     ASSERT_LE(drawn, 4);
-    EXPECT_EQ(m.HintTextLoading->text(), frontend::kLoadingHints[static_cast<std::size_t>(drawn - 1)]);
+    EXPECT_EQ(m.HintTextLoading->text(), gameplay::kLoadingHints[static_cast<std::size_t>(drawn - 1)]);
 }
 
 TEST_F(MainMenuTest, StoredSettingsAreShownAndAppliedWhenTheMenuOpens) {
