@@ -159,11 +159,13 @@ void AdsController::LevelPauseCompletePanel() {
 
 // Real seconds: the pause dialog that starts this sequence stops game time before the second
 // wait is over, and an overlay waiting on game time would then cover the dialog for good.
+void AdsController::giveTimeBack() { world().setTimeScale(gameplay::gameTimeHeld() ? 0.0f : 1.0f); }
+
 dw::Routine AdsController::SHowAds() {
     dw::show(_LoadingScreen, true);
     co_await dw::wait::realSeconds(0.25);
     CompleteAds();
-    world().setTimeScale(1.0f);
+    giveTimeBack();
     co_await dw::wait::realSeconds(1.25);
     dw::show(_LoadingScreen, false);
 }

@@ -80,6 +80,10 @@ public:
     // The registered controller, or nullptr; never makes one.
     static AdsController* registered();
 
+    // The time scale an advert leaves behind: 1, or 0 while a dialog holds game time
+    // (gameplay::gameTimeHeld).
+    void giveTimeBack();
+
     // Does nothing: fetching Instance is what makes sure a controller exists.
     void Initialize() {}
 

@@ -68,5 +68,5 @@ void AdsController::onShowCompleted(const std::string& placementId, dw::VideoCom
         }
         dw::show(_RewardedLoading, false);
     }
-    world().setTimeScale(1.0f);
+    giveTimeBack();
 }

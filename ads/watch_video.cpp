@@ -1,5 +1,7 @@
 #include "ads/watch_video.h"
 
+#include "platform/services/platform_services.h"
+
 #include "ads/ads_controller.h"
 #include "platform/engine/log.h"
 #include "platform/engine/scene_object.h"
@@ -21,6 +23,12 @@ void WatchVideo::ShowWatchVideo() {
         startRoutine(RewardedVideo(kAdNetworkTag));
     } else if (controller.VideoRewardedHandler) {
         startRoutine(RewardedVideo(kVideoNetworkTag));
+    } else {
+        // Nothing loaded: the game started offline, or the last load failed, and neither network
+        // tries again by itself. Ask both for a video and tell the player to come back.
+        controller.RequestRewardBasedVideo();
+        controller.LoadRewardedAd();
+        if (dw::hasActiveServices()) dw::services().toasts().show(kNoVideoYet);
     }
 }
 

@@ -25,6 +25,13 @@ void setActiveAds(AdsInterface* ads);
 // The installed controller, or nullptr.
 AdsInterface* activeAds();
 
+// Game-stopping dialogs (the pause, the failure dialog) hold game time still while they are up;
+// an advert that ends gives game time back only while none does, so the pause stays paused.
+void holdGameTime(bool hold);
+bool gameTimeHeld();
+// Back to no dialog holding game time; tests call it between cases.
+void releaseGameTime();
+
 // Keeps the requests in order, by operation name, for tests and headless runs.
 class RecordingAds : public AdsInterface {
 public:

@@ -1,5 +1,7 @@
 #include "gameplay/game_controller.h"
 
+#include "gameplay/ads_interface.h"
+
 #include "gameplay/end_points_controller.h"
 
 #include "platform/engine/resources.h"
@@ -47,6 +49,7 @@ void resetClassValues() {
     GameController::PickUpIncreaseflag = false;
     GameController::IndexofModel = 0;
     EndPointsController::tutorialscenefor = 0;
+    releaseGameTime();
 }
 
 } // namespace gameplay

@@ -290,11 +290,12 @@ dw::Routine GameController::LoadingFun(std::string SceneName) {
         image->setSprite("Loading/" + std::to_string(picture));
         image->object().setActive(true);
     }
-    co_await dw::wait::seconds(1.0);
+    // Real seconds: the way out from the pause menu starts with game time stopped.
+    co_await dw::wait::realSeconds(1.0);
     if (gameplay::AdsInterface* ads = gameplay::activeAds()) {
         ads->ShowInterstitial();
     }
-    co_await dw::wait::seconds(2.0);
+    co_await dw::wait::realSeconds(2.0);
     std::shared_ptr<dw::SceneLoad> load = world().scenes().loadSceneAsync(SceneName);
     if (!load) {
         dw::log::error("GameController: scene \"{}\" is not registered; staying here", SceneName);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/engine/scene_object.h"
+#include "gameplay/ads_interface.h"
 #include "platform/engine/routine.h"
 #include "platform/engine/world.h"
 #include "platform/services/platform_services.h"
@@ -39,10 +40,18 @@ void LoadingDialog::onDisable() {
     // dialog left to restart it.
     if (m_opening != 0) stopRoutine(m_opening);
     m_opening = 0;
+    if (m_holdingTime) {
+        m_holdingTime = false;
+        gameplay::holdGameTime(false);
+    }
     if (dw::SceneObject* loading = Loading.get()) loading->setActive(false);
 }
 
 void LoadingDialog::loadingfalse() {
     if (dw::SceneObject* loading = Loading.get()) loading->setActive(false);
     world().setTimeScale(0.0f);
+    if (!m_holdingTime) {
+        m_holdingTime = true;
+        gameplay::holdGameTime(true);
+    }
 }

@@ -37,4 +37,5 @@ private:
 
     float m_advertDelay;
     dw::RoutineId m_opening = 0;
+    bool m_holdingTime = false;  // one of the dialogs holding game time (gameplay::holdGameTime)
 };

@@ -2,6 +2,7 @@
 // loading screen, each wired to the controller operation its buttons call.
 #include "gameplay/game_controller.h"
 #include "gameplay/game_controller_crafting_recipes.h"
+#include "gameplay/pickup_flight.h"
 #include "gameplay/state_animator.h"
 #include "gameplay/targets_in_range.h"
 #include "inventory/hud/inventory_hud_builder.h"
@@ -201,6 +202,7 @@ void buildPickup(HudMaker& make, dw::SceneObject& controls, GameController& c) {
     for (const auto& [name, art, field] : pictures) {
         dw::Image& picture = make.image(name, flights, {0.0f, 0.0f}, {60.0f, 60.0f}, art);
         picture.setCatchesHits(false);
+        picture.object().addComponent<PickupFlight>();  // it flies up and goes by itself
         picture.object().setActive(false);
         c.*field = &picture.object();
     }

@@ -8,6 +8,8 @@
 #include "scenes/gameplay/gameplay_parts.h"
 #include "scenes/layout/island_layout.h"
 #include "world/loot/loot_placement.h"
+#include "world/loot/random_chest_loot_system.h"
+#include "world/loot/random_loot_system.h"
 
 namespace scenes {
 namespace {
@@ -25,10 +27,14 @@ dw::IslandLayout fallbackLayout() {
 }
 
 // Loose items scattered over the island afresh at every visit; after the island's terrain exists.
-void placeWorldExtras(dw::World& world) {
+// A little above the sea, so nothing lies on the sea floor or in the surf.
+float dryGround(const dw::IslandLayout& layout) { return layout.seaLevel + 0.3f; }
+
+void placeWorldExtras(dw::World& world, const dw::IslandLayout& layout) {
     if (const dw::SceneObject* terrain = world.find("Env/Terrain")) {
-        world::loot::placeGroundLoot(world, *terrain, world.find("Env"));
+        world::loot::placeGroundLoot(world, *terrain, world.find("Env")).lowestGround = dryGround(layout);
     }
+    if (auto* chests = world.findComponent<RandomChestLootSystem>(true)) chests->lowestGround = dryGround(layout);
 }
 
 } // namespace
@@ -52,7 +58,7 @@ void buildGamePlayScene(dw::World& world) {
     gameplay_parts::buildStations(world, controller);
     gameplay_parts::buildPieces(world, *layout, controller);
     gameplay_parts::buildDesktopPlay(world, *layout, controller);
-    placeWorldExtras(world);
+    placeWorldExtras(world, *layout);
 }
 
 } // namespace scenes

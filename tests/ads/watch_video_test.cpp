@@ -67,7 +67,7 @@ TEST_F(WatchVideoTest, VideoNetworkWhenTheAdNetworkHasNone) {
     EXPECT_TRUE(ads.VideoRewardedHandler);
 }
 
-TEST_F(WatchVideoTest, NeitherNetworkReadyDoesNothing) {
+TEST_F(WatchVideoTest, NeitherNetworkReadyAsksBothForAVideoAndSaysSo) {
     adNetwork().scriptLoads(dw::AdFormat::Rewarded, {dw::LoadOutcome::NoFill});
     videoNetwork().scriptLoads({dw::LoadOutcome::NoFill});
     AdsController& ads = startReady();
@@ -77,9 +77,12 @@ TEST_F(WatchVideoTest, NeitherNetworkReadyDoesNothing) {
     videoNetwork().clearRequests();
     click(watch);
     runFor(3.5);
-    EXPECT_FALSE(shown(ads._RewardedLoading));
-    EXPECT_TRUE(adCalls().empty());
-    EXPECT_TRUE(videoCalls().empty());
+    EXPECT_FALSE(shown(ads._RewardedLoading)) << "no video starts";
+    EXPECT_TRUE(paid.empty());
+    // A game that started offline, or whose last load failed, would otherwise never get another.
+    EXPECT_THAT(adCalls(), Contains("rewarded load unit/rewarded"));
+    EXPECT_FALSE(videoCalls().empty());
+    EXPECT_THAT(installServices().toasts().shown(), Contains(std::string(WatchVideo::kNoVideoYet)));
 }
 
 TEST_F(WatchVideoTest, LastOfferStartedDecidesThePayout) {

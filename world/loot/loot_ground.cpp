@@ -1,5 +1,7 @@
 #include "world/loot/loot_ground.h"
 
+#include "platform/engine/random.h"
+
 #include "platform/engine/world.h"
 #include "platform/physics/height_field_collider.h"
 
@@ -43,6 +45,16 @@ float LootGround::heightAt(float x, float z) const {
     const float near = sample(c0, r0) + (sample(c0 + 1, r0) - sample(c0, r0)) * fx;
     const float far = sample(c0, r0 + 1) + (sample(c0 + 1, r0 + 1) - sample(c0, r0 + 1)) * fx;
     return near + (far - near) * fz;
+}
+
+glm::vec2 LootGround::drawSpot(dw::Random& random, float lowest) const {
+    const glm::vec2 extent = size();
+    glm::vec2 spot(0.0f);
+    for (int attempt = 0; attempt < kDryTries; ++attempt) {
+        spot = {random.range(5.0f, extent.x - 5.0f), random.range(5.0f, extent.y - 5.0f)};
+        if (heightAt(spot.x, spot.y) >= lowest) break;
+    }
+    return spot;
 }
 
 } // namespace world::loot

@@ -4,6 +4,7 @@
 
 namespace dw {
 class HeightFieldCollider;
+class Random;
 class World;
 } // namespace dw
 
@@ -22,6 +23,11 @@ public:
     glm::vec2 size() const;
     // Bilinear height at a point, the edge heights holding outside; 0 without a terrain.
     float heightAt(float x, float z) const;
+    // A spot between 5 m from each edge, drawn anew (up to kDryTries times) while the ground
+    // there lies below lowest, so loot is never left on the sea floor; the last draw when none
+    // was dry enough.
+    static constexpr int kDryTries = 50;
+    glm::vec2 drawSpot(dw::Random& random, float lowest) const;
 
 private:
     const dw::HeightFieldCollider* m_terrain;

@@ -46,15 +46,15 @@ void RandomChestLootSystem::onStart() {
         dw::log::error("RandomChestLootSystem '{}': no active terrain to place chests on; none placed", object().name());
         return;
     }
-    const glm::vec2 extent = ground.size();
     dw::Random& random = world().random();
     while (counter < amountOfChest) {
         ++counter;
         creatingItemsForChest = 0;
         const int wanted = random.range(minItemInChest, maxItemInChest);
         const std::vector<std::shared_ptr<Item>> drawn = drawStacks(wanted);
-        const float x = random.range(5.0f, extent.x - 5.0f);
-        const float z = random.range(5.0f, extent.y - 5.0f);
+        const glm::vec2 spot = ground.drawSpot(random, lowestGround);
+        const float x = spot.x;
+        const float z = spot.y;
         // The height at the whole metres of the spot, so the chest lands on the ground whatever
         // the spacing of the terrain's samples.
         const float height = ground.heightAt(std::trunc(x), std::trunc(z));

@@ -6,6 +6,7 @@
 #include "platform/engine/ref.h"
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +23,8 @@ public:
     static constexpr int kMaxDrawsPerStack = 1000;
 
     std::int32_t amountOfChest = 10;
+    // Ground below this height (local to the terrain: the sea floor) is no place for a chest.
+    float lowestGround = std::numeric_limits<float>::lowest();
     std::int32_t minItemInChest = 2;
     std::int32_t maxItemInChest = 10;
     // The chest; its root carries a StorageInventory.

@@ -24,7 +24,6 @@ void RandomLootSystem::onStart() {
         dw::log::error("RandomLootSystem '{}': no active terrain to spread loot over; none placed", object().name());
         return;
     }
-    const glm::vec2 extent = ground.size();
     dw::Random& random = world().random();
     long long drawsLeft = static_cast<long long>(kMaxDrawsPerItem) * std::max(amountOfLoot, 0);
     while (counter < amountOfLoot) {
@@ -35,8 +34,9 @@ void RandomLootSystem::onStart() {
         }
         ++counter;
         const int index = random.range(1, size - 1);
-        const float x = random.range(5.0f, extent.x - 5.0f);
-        const float z = random.range(5.0f, extent.y - 5.0f);
+        const glm::vec2 spot = ground.drawSpot(random, lowestGround);
+        const float x = spot.x;
+        const float z = spot.y;
         const std::shared_ptr<Item>& entry = inventoryItemList->itemList[static_cast<std::size_t>(index)];
         if (!entry || entry->itemModel.empty()) {
             --counter;

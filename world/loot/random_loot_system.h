@@ -4,6 +4,7 @@
 #include "platform/engine/component.h"
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 
 // Scatters single pickable items from the item database over the active terrain when the scene
@@ -16,6 +17,8 @@ public:
     static constexpr int kMaxDrawsPerItem = 1000;
 
     std::int32_t amountOfLoot = 10;
+    // Ground below this height (local to the terrain: the sea floor) is no place for loot.
+    float lowestGround = std::numeric_limits<float>::lowest();
     std::int32_t counter = 0;
     // Loaded from "ItemDatabase" at start when missing.
     static inline std::shared_ptr<ItemDataBaseList> inventoryItemList;

@@ -68,6 +68,23 @@ TEST_F(GamePlayPiecesTest, ThePauseStopsGameTimeAndItsLoadingPictureStillGoes) {
     EXPECT_EQ(timeScale(), 1.0f);
 }
 
+TEST_F(GamePlayPiecesTest, ThePauseStaysPausedWhenItsAdvertEnds) {
+    startPlaying(6);
+    AdsController::Instance(world);  // online, with the networks ready, as after the start-up
+    run(1.5f);
+    click(*hud("Canvess/PauseButton"));
+    run(2.2f);
+    ASSERT_EQ(timeScale(), 0.0f);
+    const float hunger = vitals().hungerPoints();
+    for (int frame = 0; frame < 10 * 60; ++frame) {
+        world.step();
+        ASSERT_EQ(timeScale(), 0.0f) << "frame " << frame << ": the advert gave game time back under the pause";
+    }
+    EXPECT_EQ(vitals().hungerPoints(), hunger);
+    click(*hud("PasueDlg/Resume"));
+    EXPECT_EQ(timeScale(), 1.0f);
+}
+
 TEST_F(GamePlayPiecesTest, RatingIsOfferedFromThePauseBackInPlay) {
     services().connectivity().setReachable(false);
     startPlaying(6);
@@ -106,8 +123,9 @@ TEST_F(GamePlayPiecesTest, DeathBringsTheFailureDialogAndAnotherTryStartsWhole) 
     run(2.2f);
     EXPECT_LT(failed->getComponent<dw::LayoutRect>()->anchoredPosition().y, arriving) << "it slides in from the top";
     EXPECT_EQ(timeScale(), 0.0f);
-    click(*hud("FailedDlg/TryAgain"));
-    EXPECT_EQ(timeScale(), 1.0f);
+    tap("Escape");
+    EXPECT_FALSE(shown(gc().PasueDlg)) << "Escape answers the failure dialog, it does not pause over it";
+    EXPECT_EQ(timeScale(), 1.0f) << "Escape tries again, as the Try again button does";
     run(4.0f);
     ASSERT_NE(GameController::_instance.get(), nullptr);
     EXPECT_EQ(world.scenes().activeSceneName(), "GamePlay");
@@ -158,6 +176,24 @@ TEST_F(GamePlayPiecesTest, SavingIntoASlotSaysSoInAToast) {
     EXPECT_EQ(hud("Toast/Notice/Text")->getComponent<dw::Text>()->text(), "Game saved in slot 2");
     run(3.0f);
     EXPECT_FALSE(shown(notice)) << "gone after a short while, paused or not";
+}
+
+TEST_F(GamePlayPiecesTest, APickupPictureFliesUpAndGoes) {
+    startPlaying(6);
+    for (auto field : {&GameController::Fiber_Pickup_Animated, &GameController::Meat_Animated}) {
+        dw::SceneObject& picture = *(gc().*field);
+        SCOPED_TRACE(picture.name());
+        const float from = picture.getComponent<dw::LayoutRect>()->anchoredPosition().y;
+        picture.setActive(true);
+        run(0.5f);
+        EXPECT_GT(picture.getComponent<dw::LayoutRect>()->anchoredPosition().y, from);
+        EXPECT_TRUE(shown(&picture));
+        run(0.6f);
+        EXPECT_FALSE(shown(&picture)) << "gone after its flight";
+        picture.setActive(true);
+        EXPECT_FLOAT_EQ(picture.getComponent<dw::LayoutRect>()->anchoredPosition().y, from) << "each flight starts anew";
+        picture.setActive(false);
+    }
 }
 
 TEST_F(GamePlayPiecesTest, F3ShowsTheFrameTimeReadout) {

@@ -6,6 +6,7 @@
 #include "inventory/item_database_list.h"
 #include "platform/engine/resources.h"
 #include "platform/render/mesh_component.h"
+#include "scenes/layout/island_layout.h"
 #include "world/canvas3d_handler.h"
 #include "world/stations/fire_camp_handler.h"
 #include "world/stations/station_setup.h"
@@ -39,6 +40,24 @@ TEST_F(GamePlayVisibleTest, EveryPickupOnTheIslandShowsWhatItIs) {
     ASSERT_GT(screws->childCount(), 0u);
     ASSERT_NE(meshOf(*screws->child(0)), nullptr);
     EXPECT_EQ(meshOf(*screws->child(0))->name(), "Pickups/Screw");
+}
+
+TEST_F(GamePlayVisibleTest, LootAndChestsLieOnDryLandNotOnTheSeaFloor) {
+    start(12);
+    run(0.1f);
+    auto layout = world.resources().load<dw::IslandLayout>("island");
+    ASSERT_NE(layout, nullptr);
+    dw::SceneObject* loot = world.find("Env/RandomLoot");
+    dw::SceneObject* chests = world.find("Env/RandomChestLoot");
+    ASSERT_NE(loot, nullptr);
+    ASSERT_NE(chests, nullptr);
+    ASSERT_EQ(chests->childCount(), 10u);
+    for (dw::SceneObject* stack : loot->children()) {
+        EXPECT_GT(stack->position().y, layout->seaLevel) << stack->name() << " at x " << stack->position().x;
+    }
+    for (dw::SceneObject* chest : chests->children()) {
+        EXPECT_GT(chest->findChild("Model")->position().y, layout->seaLevel) << "chest at x " << chest->position().x;
+    }
 }
 
 TEST_F(GamePlayVisibleTest, ADroppedStackLiesThereAsItsItem) {
