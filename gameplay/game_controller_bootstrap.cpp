@@ -1,7 +1,6 @@
 // Scene start, the notification panels and leaving the scene.
 #include "gameplay/game_controller.h"
 
-#include "frontend/sound_manager.h"
 #include "gameplay/ads_interface.h"
 #include "gameplay/end_points_controller.h"
 #include "gameplay/game_controller_constants.h"

@@ -2,7 +2,6 @@
 // takes the inventory interface's panels and buttons when the scene is built.
 #include "gameplay/game_controller.h"
 
-#include "frontend/sound_manager.h"
 #include "gameplay/pick_up_item.h"
 #include "gameplay/targets_in_range.h"
 #include "inventory/hud/inventory_hud_builder.h"

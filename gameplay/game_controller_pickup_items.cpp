@@ -3,7 +3,7 @@
 
 #include <spdlog/fmt/fmt.h>
 
-#include "frontend/sound_manager.h"
+#include "gameplay/front_end_interface.h"
 #include "gameplay/game_controller_constants.h"
 #include "inventory/item_on_object.h"
 #include "inventory/panel_children.h"
@@ -54,8 +54,8 @@ void removeSelected(GameController& gc) {
 // The signed change that lowers a need by amount, or meets it entirely when nearly met.
 float easeBy(float need, float amount) { return need <= gameplay::kNearlyNone ? -need : -amount; }
 
-void playSound(void (SoundManager::*sound)()) {
-    if (SoundManager* sounds = SoundManager::Instance.get()) {
+void playSound(void (gameplay::FrontEndInterface::*sound)()) {
+    if (gameplay::FrontEndInterface* sounds = gameplay::activeFrontEnd()) {
         (sounds->*sound)();
     }
 }
@@ -114,16 +114,16 @@ bool GameController::eat(const Item& food) {
     bool used = false;
     if (food.itemName == "Apple") {
         used = hunger > gameplay::kNearlyNone || hurt;
-        if (used) playSound(&SoundManager::EatingSoundfun);
+        if (used) playSound(&gameplay::FrontEndInterface::EatingSoundfun);
         vitals->changeHunger(easeBy(hunger, 5.0f));
         if (hurt) vitals->heal(5.0f);
     } else if (food.itemName == "Coconut") {
         used = thirst > gameplay::kNearlyNone;
-        if (used) playSound(&SoundManager::DrinkingSoundfun);
+        if (used) playSound(&gameplay::FrontEndInterface::DrinkingSoundfun);
         vitals->changeThirst(easeBy(thirst, 5.0f));
     } else if (food.itemName == "CookedMeat") {
         used = hunger > gameplay::kNearlyNone || hurt || thirst > gameplay::kNearlyNone;
-        if (used) playSound(&SoundManager::EatingSoundfun);
+        if (used) playSound(&gameplay::FrontEndInterface::EatingSoundfun);
         vitals->changeHunger(easeBy(hunger, 50.0f));
         vitals->changeThirst(easeBy(thirst, 20.0f));
         if (hurt) vitals->heal(50.0f);
