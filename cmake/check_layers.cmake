@@ -21,9 +21,6 @@ set(layers platform persistence inventory gameplay world frontend ads scenes aut
 # Known upward edges waiting for their fix, "from>to" folder pairs. Each is reported on every run;
 # remove it once the fix lands (the check then says it is no longer needed).
 set(pending
-  "inventory>gameplay"  # the inventory reaches the gameplay controller: the inventory's host interface
-  "inventory>frontend"  # the inventory plays its sounds on the front end's sound manager: the same interface
-  "gameplay>frontend"   # the controller's sounds, graphics choice and loading hints
 )
 
 set(violations "")

@@ -1,7 +1,7 @@
 #pragma once
 
-// Content the main menu shares word for word with the gameplay scene's pause menu: the loading
-// screen's hints and the graphics quality list.
+// Content the main menu shares word for word with the gameplay scene's pause menu: the graphics
+// quality list (the loading hints are gameplay/loading_hints.h, read on the island too).
 
 #include <array>
 #include <cstdint>
@@ -9,15 +9,6 @@
 #include <utility>
 
 namespace frontend {
-
-// Hint 1 to 5, at index hint - 1.
-inline constexpr std::array<std::string_view, 5> kLoadingHints{
-    "Hint:- Apple! Eat apple if you feel hungry on island. You can find Apple under green Bushes on ground.",
-    "Hint:- Coconut! quench your thirst by having yourself Coconut. You can get coconuts by cutting coconut trees.",
-    "Hint:- Wood!  Wood helps in Campfire and Storage Box. You find wood on ground or by cutting trees.",
-    "Hint:- Stone! With Stone you can make Wood-Axe, Pick-Axe, shelter and to make Box. Stone usually found near Big Rocks.",
-    "Hint:- Fiber! It helps to make ropes. Good source to find fiber is on open ground.",
-};
 
 // The quality list's options in order; option i applies quality level i + 1.
 inline constexpr std::array<std::string_view, 5> kQualityNames{"Fast", "Simple", "Good", "Beautiful", "Fantastic"};

@@ -1,11 +1,14 @@
 #include "frontend/sound_manager.h"
 
+#include "frontend/gameplay_front_end.h"
 #include "platform/engine/log.h"
 #include "platform/engine/world.h"
 
 dw::Ref<SoundManager> SoundManager::Instance;
 
 void SoundManager::onCreate() {
+    // The gameplay layer reaches the sounds (and the menus' other shared parts) through this.
+    frontend::installGameplayFrontEnd();
     audio_source = dw::Ref<dw::SoundSource>(object().getComponent<dw::SoundSource>());
     if (!audio_source) dw::log::error("SoundManager on '{}' has no sound source; it will stay silent", object().name());
 }

@@ -15,6 +15,7 @@ void GameController::onCreate() {
 }
 
 void GameController::onDestroy() {
+    m_dropped.stop();
     if (_instance.get() == this) {
         _instance.reset();
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gameplay/dropped_stacks.h"
 #include "gameplay/mission_goals.h"
 #include "inventory/inventory.h"
 #include "inventory/inventory_host.h"
@@ -40,6 +41,8 @@ struct InventoryHud;
 // class-wide _instance. Its operations are defined across one source file per concern
 // (game_controller_<concern>.cpp); fields that are scene references are filled by the scene
 // builder.
+class PickUpItem;
+
 class GameController : public dw::Component, public inventory::InventoryHost {
 public:
     // The controller of the running gameplay scene; absent outside it.
@@ -369,6 +372,7 @@ public:
     void showTutorialArrows(bool atBagButton, bool atConsumeButton) override;
     bool pickingUp() const override;
     void showItemHelp(std::string_view itemName) override;
+    bool eat(const Item& food) override;
     dw::SceneObject* placeOnGround(std::shared_ptr<Item> stack, const glm::vec3& position) override;
 
 protected:
@@ -393,6 +397,11 @@ private:
     // would otherwise skip a mission.
     bool m_taskDone = false;
     MissionGoals m_goals;
+    // What the player left on the ground, kept with the slot.
+    gameplay::DroppedStacks m_dropped;
+    void restoreTheGround();
+    // A stack put down within the player's reach waits until the player has left it.
+    void letThePlayerLeave(PickUpItem& pickup) const;
     // The apple and coconut tasks each complete once per visit (both may in the same bag pass).
     bool m_applesDone = false;
     bool m_checkedContent = false;  // the missions' recipe needs were held against the recipes

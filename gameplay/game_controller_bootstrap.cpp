@@ -1,7 +1,6 @@
 // Scene start, the notification panels and leaving the scene.
 #include "gameplay/game_controller.h"
 
-#include "frontend/sound_manager.h"
 #include "gameplay/ads_interface.h"
 #include "gameplay/end_points_controller.h"
 #include "gameplay/game_controller_constants.h"
@@ -148,6 +147,8 @@ void GameController::showMissionChild(std::int32_t mission) {
 
 void GameController::onStart() {
     world().display().neverSleep = true;
+    // What the player left on the ground lies where it was, before anything new is put down.
+    restoreTheGround();
     if (dw::SceneObject* player = PlayerObj.get()) {
         // The player's inventory owner chose the bag panel from the same key when it was created.
         const PlayerInventory* owner = player->getComponent<PlayerInventory>();

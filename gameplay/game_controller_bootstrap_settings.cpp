@@ -1,12 +1,12 @@
 // The pause menu's settings, the loading hints, the pause and story buttons, rating and links.
 #include "gameplay/game_controller.h"
 
-#include "frontend/graphic_setting.h"
-#include "frontend/settings_tables.h"
-#include "frontend/sound_manager.h"
 #include "gameplay/ads_interface.h"
+#include "gameplay/front_end_interface.h"
 #include "gameplay/game_controller_constants.h"
+#include "gameplay/loading_hints.h"
 #include "persistence/slot_keys.h"
+#include "platform/audio/sound_source.h"
 #include "platform/engine/log.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/world.h"
@@ -33,28 +33,28 @@ constexpr float kRateCloseDelay = 0.25f;
 
 void GameController::setGamePlaySound() {
     const bool birds = SlotKeys::getInt("Mission") > gameplay::kBirdsFromMission;
-    SoundManager* manager = SoundManager::Instance.get();
+    gameplay::FrontEndInterface* frontEnd = gameplay::activeFrontEnd();
     if (GlobalKeys::getInt("sound") != 0) {
         if (birds) dw::show(AudioBirdVoice, false);
-        if (manager) manager->StopGamePlaySound();
+        if (frontEnd) frontEnd->StopGamePlaySound();
         return;
     }
-    if (dw::SoundSource* source = SoundManager::musicSource()) {
+    if (dw::SoundSource* source = frontEnd ? frontEnd->musicSource() : nullptr) {
         source->setEnabled(true);
     }
-    if (manager) manager->StartGamePlaySound();
+    if (frontEnd) frontEnd->StartGamePlaySound();
     if (birds) dw::show(AudioBirdVoice, true);
 }
 
 void GameController::SoundControl(std::string_view soundaction) {
-    SoundManager* manager = SoundManager::Instance.get();
+    gameplay::FrontEndInterface* frontEnd = gameplay::activeFrontEnd();
     if (soundaction == "On") {
         dw::show(AudioBirdVoice, true);
-        if (manager) manager->StartGamePlaySound();
+        if (frontEnd) frontEnd->StartGamePlaySound();
         GlobalKeys::setInt("sound", 0);
     } else if (soundaction == "Off") {
         dw::show(AudioBirdVoice, false);
-        if (manager) manager->StopGamePlaySound();
+        if (frontEnd) frontEnd->StopGamePlaySound();
         GlobalKeys::setInt("sound", 1);
     } else if (soundaction == "Volume") {
         dw::Slider* slider = Volumeslider.get();
@@ -62,7 +62,7 @@ void GameController::SoundControl(std::string_view soundaction) {
             return;
         }
         const float volume = slider->value();
-        if (dw::SoundSource* source = SoundManager::musicSource()) {
+        if (dw::SoundSource* source = frontEnd ? frontEnd->musicSource() : nullptr) {
             source->setVolume(volume);
         }
         GlobalKeys::setFloat("Volume", volume);
@@ -89,15 +89,16 @@ void GameController::OnControlSetting() {
 
 void GameController::OnGraphicSetting() {
     dw::Dropdown* quality = dropdwn.get();
-    if (quality && quality->object().activeInHierarchy()) frontend::applyGraphicChoice(world(), *quality);
+    gameplay::FrontEndInterface* frontEnd = gameplay::activeFrontEnd();
+    if (frontEnd && quality && quality->object().activeInHierarchy()) frontEnd->applyGraphicChoice(world(), *quality);
 }
 
 void GameController::HintsLoading(std::int32_t val) {
-    if (val < 1 || val > static_cast<std::int32_t>(frontend::kLoadingHints.size())) {
+    if (val < 1 || val > static_cast<std::int32_t>(gameplay::kLoadingHints.size())) {
         return;
     }
     if (dw::Text* hint = HintTextLoading.get()) {
-        hint->setText(std::string(frontend::kLoadingHints[static_cast<std::size_t>(val - 1)]));
+        hint->setText(std::string(gameplay::kLoadingHints[static_cast<std::size_t>(val - 1)]));
     }
 }
 
@@ -166,8 +167,8 @@ void GameController::OpenLink(std::string_view str) {
 }
 
 void GameController::ButtonSounds() {
-    if (SoundManager* manager = SoundManager::Instance.get()) {
-        manager->ButtonSound();
+    if (gameplay::FrontEndInterface* frontEnd = gameplay::activeFrontEnd()) {
+        frontEnd->ButtonSound();
     }
 }
 

@@ -1,7 +1,6 @@
 // The story missions: presenting the current one, completing a task and the goals that do.
 #include "gameplay/game_controller.h"
 
-#include "frontend/sound_manager.h"
 #include "gameplay/game_controller_constants.h"
 #include "gameplay/game_controller_crafting_recipes.h"
 #include "gameplay/mission_table.h"

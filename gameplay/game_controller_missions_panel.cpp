@@ -1,7 +1,6 @@
 // The task panel: its two tabs, the list entries' marks and the resource help cards.
 #include "gameplay/game_controller.h"
 
-#include "frontend/sound_manager.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/world.h"
 #include "platform/ui/image.h"

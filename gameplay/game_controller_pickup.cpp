@@ -1,7 +1,7 @@
 // Items entering the bag. What the bag holds is saved at the frame end (inventory/saved_values.h).
 #include "gameplay/game_controller.h"
 
-#include "frontend/sound_manager.h"
+#include "gameplay/front_end_interface.h"
 #include "gameplay/pick_up_item.h"
 #include "inventory/saved_stacks.h"
 #include "persistence/slot_keys.h"
@@ -40,7 +40,7 @@ void tookFromGround(GameController& gc, dw::SceneObject& picked, std::string_vie
     if (dw::SceneObject* button = gc.PickUpButton.get()) {
         button->setActive(false);
     }
-    if (SoundManager* sounds = SoundManager::Instance.get()) {
+    if (gameplay::FrontEndInterface* sounds = gameplay::activeFrontEnd()) {
         sounds->PickUpItemSoundfun();
     }
     showPickupImage(gc, itemName);

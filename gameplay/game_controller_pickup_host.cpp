@@ -2,8 +2,8 @@
 // takes the inventory interface's panels and buttons when the scene is built.
 #include "gameplay/game_controller.h"
 
-#include "frontend/sound_manager.h"
 #include "gameplay/pick_up_item.h"
+#include "gameplay/targets_in_range.h"
 #include "inventory/hud/inventory_hud_builder.h"
 #include "inventory/panel_children.h"
 #include "platform/engine/scene_object.h"
@@ -62,8 +62,24 @@ bool GameController::pickingUp() const { return dailyrewardflg; }
 
 void GameController::showItemHelp(std::string_view itemName) { DetailTaskHandler(itemName); }
 
+void GameController::restoreTheGround() {
+    m_dropped.restore(world(), PlayerObj ? PlayerObj->position() : glm::vec3(0.0f),
+                      [this](PickUpItem& pickup) { letThePlayerLeave(pickup); });
+}
+
+void GameController::letThePlayerLeave(PickUpItem& pickup) const {
+    const dw::SceneObject* player = PlayerObj.get();
+    const auto* reach = player ? player->getComponentInChildren<TargetsInRange>() : nullptr;
+    if (reach && reach->reaches(pickup.object().position(), PickUpItem::kDroppedRadius)) {
+        pickup.waitForThePlayerToLeave();
+    }
+}
+
 dw::SceneObject* GameController::placeOnGround(std::shared_ptr<Item> stack, const glm::vec3& position) {
-    return &PickUpItem::placeInWorld(world(), std::move(stack), position).object();
+    PickUpItem& pickup = PickUpItem::placeInWorld(world(), std::move(stack), position);
+    m_dropped.add(pickup);
+    letThePlayerLeave(pickup);
+    return &pickup.object();
 }
 
 void GameController::takeInventoryHud(const inventory::InventoryHud& hud, dw::SceneObject* player,

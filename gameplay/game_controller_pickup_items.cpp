@@ -3,7 +3,7 @@
 
 #include <spdlog/fmt/fmt.h>
 
-#include "frontend/sound_manager.h"
+#include "gameplay/front_end_interface.h"
 #include "gameplay/game_controller_constants.h"
 #include "inventory/item_on_object.h"
 #include "inventory/panel_children.h"
@@ -54,8 +54,8 @@ void removeSelected(GameController& gc) {
 // The signed change that lowers a need by amount, or meets it entirely when nearly met.
 float easeBy(float need, float amount) { return need <= gameplay::kNearlyNone ? -need : -amount; }
 
-void playSound(void (SoundManager::*sound)()) {
-    if (SoundManager* sounds = SoundManager::Instance.get()) {
+void playSound(void (gameplay::FrontEndInterface::*sound)()) {
+    if (gameplay::FrontEndInterface* sounds = gameplay::activeFrontEnd()) {
         (sounds->*sound)();
     }
 }
@@ -79,44 +79,15 @@ void GameController::HandleConsumeItems(std::string_view action) {
         dw::show(ConArrowTutorial, false);
     }
     Item* stack = selectedStack(*this);
-    dw::fps::PlayerVitals* vitals = fps.get();
-    if (!stack || !vitals) {
-        if (stack) {
-            dw::log::error("consume '{}': no player vitals; nothing was eaten", stack->itemName);
-        }
+    if (!stack) {
         return;
     }
-    auto useOne = [&] {
+    if (eat(*stack)) {
         if (stack->itemValue < 2) {
             removeSelected(*this);
         } else {
             stack->itemValue -= 1;
         }
-    };
-    const float hunger = vitals->hungerPoints();
-    const float thirst = vitals->thirstPoints();
-    const bool hurt = vitals->hitPoints() < vitals->maximumHitPoints;
-    if (stack->itemName == "Apple") {
-        if (hunger > gameplay::kNearlyNone || hurt) {
-            playSound(&SoundManager::EatingSoundfun);
-            useOne();
-        }
-        vitals->changeHunger(easeBy(hunger, 5.0f));
-        if (hurt) vitals->heal(5.0f);
-    } else if (stack->itemName == "Coconut") {
-        if (thirst > gameplay::kNearlyNone) {
-            playSound(&SoundManager::DrinkingSoundfun);
-            useOne();
-        }
-        vitals->changeThirst(easeBy(thirst, 5.0f));
-    } else if (stack->itemName == "CookedMeat") {
-        if (hunger > gameplay::kNearlyNone || hurt || thirst > gameplay::kNearlyNone) {
-            playSound(&SoundManager::EatingSoundfun);
-            useOne();
-        }
-        vitals->changeHunger(easeBy(hunger, 50.0f));
-        vitals->changeThirst(easeBy(thirst, 20.0f));
-        if (hurt) vitals->heal(50.0f);
     }
     if (stack->itemValue < 2) {
         dw::show(SplitItem_Button, false);
@@ -127,6 +98,37 @@ void GameController::HandleConsumeItems(std::string_view action) {
         inventory->stackableSettings();
     }
     scheduleCall("UpdateInventoryUser", gameplay::kUpdateInventoryDelay, [this] { UpdateInventoryUser(); });
+}
+
+bool GameController::eat(const Item& food) {
+    dw::fps::PlayerVitals* vitals = fps.get();
+    if (!vitals) {
+        dw::log::error("eating '{}': no player vitals; nothing was eaten", food.itemName);
+        return false;
+    }
+    const float hunger = vitals->hungerPoints();
+    const float thirst = vitals->thirstPoints();
+    const bool hurt = vitals->hitPoints() < vitals->maximumHitPoints;
+    // Food is only used while it does something; what it does is done either way, which only
+    // matters for a need that is nearly met (it is then met entirely).
+    bool used = false;
+    if (food.itemName == "Apple") {
+        used = hunger > gameplay::kNearlyNone || hurt;
+        if (used) playSound(&gameplay::FrontEndInterface::EatingSoundfun);
+        vitals->changeHunger(easeBy(hunger, 5.0f));
+        if (hurt) vitals->heal(5.0f);
+    } else if (food.itemName == "Coconut") {
+        used = thirst > gameplay::kNearlyNone;
+        if (used) playSound(&gameplay::FrontEndInterface::DrinkingSoundfun);
+        vitals->changeThirst(easeBy(thirst, 5.0f));
+    } else if (food.itemName == "CookedMeat") {
+        used = hunger > gameplay::kNearlyNone || hurt || thirst > gameplay::kNearlyNone;
+        if (used) playSound(&gameplay::FrontEndInterface::EatingSoundfun);
+        vitals->changeHunger(easeBy(hunger, 50.0f));
+        vitals->changeThirst(easeBy(thirst, 20.0f));
+        if (hurt) vitals->heal(50.0f);
+    }
+    return used;
 }
 
 void GameController::DropItemFromInventory() {

@@ -34,8 +34,16 @@ void PickUpItem::Test_Pickup() {
     controller->additeminventoryforPickup(item, object());
 }
 
+void PickUpItem::keepWithSlot(std::function<void()> whenHandedOut) { m_whenHandedOut = std::move(whenHandedOut); }
+
 void PickUpItem::handOut() {
+    if (m_handedOut) {
+        return;
+    }
     m_handedOut = true;
+    if (m_whenHandedOut) {
+        m_whenHandedOut();
+    }
     if (m_putDownInPlay) {
         object().setActive(false);
         world().destroy(object());

@@ -6,6 +6,7 @@
 #include <glm/vec3.hpp>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace dw {
@@ -34,6 +35,18 @@ public:
     void handOut();
     bool handedOut() const { return m_handedOut; }
 
+    // A stack the player put down is kept with the save slot (gameplay::DroppedStacks), which
+    // hears here when the bag takes it.
+    void keepWithSlot(std::function<void()> whenHandedOut);
+    bool keptWithSlot() const { return static_cast<bool>(m_whenHandedOut); }
+
+    // Put down within the player's reach, a stack is not taken by walking over it until the
+    // player has once left it: with walk-over pickup nothing could be put down otherwise. The
+    // pickup button and the use key take it as ever.
+    void waitForThePlayerToLeave() { m_waitsForThePlayer = true; }
+    void playerLeft() { m_waitsForThePlayer = false; }
+    bool waitsForThePlayer() const { return m_waitsForThePlayer; }
+
     // A world object for a stack put down at position: named after the item's world model,
     // with a small trigger-visible collider and this component carrying the stack. Every stack
     // put on the ground in play (thrown out of a panel, dropped by the item button, loot, what a
@@ -43,4 +56,6 @@ public:
 private:
     bool m_handedOut = false;
     bool m_putDownInPlay = false;
+    std::function<void()> m_whenHandedOut;
+    bool m_waitsForThePlayer = false;
 };

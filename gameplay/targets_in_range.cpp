@@ -4,7 +4,11 @@
 #include "gameplay/pick_up_item.h"
 #include "platform/engine/scene_object.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/primitive_colliders.h"
 #include "platform/prefs/preference_store.h"
+
+#include <glm/geometric.hpp>
+#include <glm/vec4.hpp>
 
 #include <algorithm>
 
@@ -32,7 +36,7 @@ void TargetsInRange::onTriggerEnter(dw::Collider& other) {
     if (!pickup) {
         return;
     }
-    if (autoMode()) {
+    if (autoMode() && !pickup->waitsForThePlayer()) {
         GameController::dailyrewardflg = true;
         pickup->Test_Pickup();
         return;
@@ -47,9 +51,19 @@ void TargetsInRange::onTriggerExit(dw::Collider& other) {
         return;
     }
     showPickupButton(false);
+    pickup->playerLeft();
     // Forgotten in either mode: an entry kept after its object left would later be picked up
     // from wherever it lies.
     std::erase_if(targets, [pickup](const dw::Ref<PickUpItem>& entry) { return entry.get() == pickup; });
+}
+
+bool TargetsInRange::reaches(const glm::vec3& point, float radius) const {
+    const auto* sense = object().getComponent<dw::SphereCollider>();
+    if (!sense) {
+        return false;
+    }
+    const glm::vec3 centre(object().localToWorld() * glm::vec4(sense->center(), 1.0f));
+    return glm::distance(centre, point) <= sense->radius() + radius;
 }
 
 void TargetsInRange::PickItemsFromGround() {

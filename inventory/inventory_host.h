@@ -51,6 +51,11 @@ public:
     virtual bool pickingUp() const = 0;
     virtual void showItemHelp(std::string_view itemName) = 0;
 
+    // One unit of food for the player, by the food rules: its effect on hunger, thirst and
+    // health, and its sound. false when it is no food, or would do nothing now (not hungry):
+    // the unit is then not to be used.
+    virtual bool eat(const Item& food) = 0;
+
     // Puts a stack on the ground at position: a world object the player can pick up once, which
     // carries this very stack. nullptr when it cannot be placed; the caller then keeps the stack.
     virtual dw::SceneObject* placeOnGround(std::shared_ptr<Item> stack, const glm::vec3& position) = 0;

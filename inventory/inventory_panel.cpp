@@ -96,6 +96,9 @@ void Inventory::openInventory() {
 void Inventory::closeInventory() {
     if (inventory::InventoryHost* host = inventory::host()) {
         host->hideInventoryButtons();
+        // Whichever way a panel closes (its key, its button), the buttons of a stack selected
+        // in it go too: they sit in the bag and would be left over the world.
+        host->hideSplitAndDrop();
         if (dw::SceneObject* bagPanel = host->bagPanel()) {
             hideChild(*bagPanel, inventory::kConsumeButtonChild);
             hideChild(*bagPanel, inventory::kDeleteButtonChild);

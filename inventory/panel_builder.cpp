@@ -42,20 +42,29 @@ dw::LayoutRect& rectOn(dw::SceneObject& object, glm::vec2 size) {
     return rect;
 }
 
-dw::SceneObject& button(dw::World& world, dw::SceneObject& parent, const char* name, const char* label) {
+} // namespace
+
+dw::SceneObject& makeButton(dw::World& world, dw::SceneObject& parent, const std::string& name,
+                            const std::string& caption, const PanelLook& look) {
     dw::SceneObject& object = world.createObject(name, &parent);
     rectOn(object, {60.0f, 30.0f});
-    object.addComponent<dw::Image>().setSprite("UI/Button");
+    auto& face = object.addComponent<dw::Image>();
+    face.setSprite("UI/Button");
+    face.setColour(look.buttonFace);
     object.addComponent<dw::Button>();
     dw::SceneObject& text = world.createObject("Text", &object);
-    rectOn(text, {60.0f, 30.0f});
-    auto& caption = text.addComponent<dw::Text>();
-    caption.setText(label);
-    caption.setCatchesHits(false);
+    // Stretched over the button, so the caption stays on its face whatever size it is given.
+    auto& area = text.addComponent<dw::LayoutRect>();
+    area.setAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    area.setSizeOffset({0.0f, 0.0f});
+    auto& written = text.addComponent<dw::Text>();
+    written.setText(caption);
+    written.setAlignment(dw::Alignment::MiddleCenter);
+    written.setColour(look.buttonInk);
+    written.setWraps(false);
+    written.setCatchesHits(false);
     return object;
 }
-
-} // namespace
 
 dw::ObjectTemplate slotTemplate() {
     return {"Slot", [](dw::SceneObject& slot) {
@@ -126,7 +135,11 @@ Inventory& buildPanel(dw::World& world, dw::SceneObject* parent, const PanelSett
     background.addComponent<dw::Image>().setSprite("UI/Panel");
     dw::SceneObject& title = world.createObject("Title", &header);
     rectOn(title, {300.0f, 30.0f});
-    title.addComponent<dw::Text>().setText(settings.title);
+    auto& heading = title.addComponent<dw::Text>();
+    heading.setText(settings.title);
+    heading.setAlignment(dw::Alignment::MiddleCenter);
+    heading.setColour(settings.look.text);
+    heading.setBold(true);
 
     dw::SceneObject& slots = world.createObject("Slots", &panel);
     auto& slotsRect = rectOn(slots, {300.0f, 0.0f});
@@ -134,10 +147,10 @@ Inventory& buildPanel(dw::World& world, dw::SceneObject* parent, const PanelSett
     slotsRect.setPivot({0.0f, 1.0f});
     slots.addComponent<dw::GridLayout>();
 
-    button(world, panel, "Close", "X");
+    makeButton(world, panel, "Close", "X", settings.look);
     if (settings.itemButtons) {
-        button(world, panel, "Consume", "Consume").setActive(false);
-        button(world, panel, "Delete", "Delete").setActive(false);
+        makeButton(world, panel, "Consume", "Consume", settings.look).setActive(false);
+        makeButton(world, panel, "Delete", "Delete", settings.look).setActive(false);
     }
 
     switch (settings.kind) {

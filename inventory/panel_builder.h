@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/object_template.h"
+#include "platform/ui/ui_types.h"
 
 #include <cstdint>
 #include <functional>
@@ -31,6 +32,14 @@ namespace inventory {
 
 enum class PanelKind { Plain, Hotbar, CraftSystem, Equipment };
 
+// How the panels' buttons and writing look: captions dark on a light button face, titles and
+// labels light on the dark panel art. The game's HUD gives its own colours.
+struct PanelLook {
+    dw::Colour buttonFace{0.93f, 0.86f, 0.7f, 0.95f};
+    dw::Colour buttonInk{0.18f, 0.13f, 0.08f, 1.0f};
+    dw::Colour text{0.96f, 0.95f, 0.9f, 1.0f};
+};
+
 struct PanelSettings {
     std::string name = "Panel";
     PanelKind kind = PanelKind::Plain;
@@ -45,7 +54,13 @@ struct PanelSettings {
     bool itemButtons = false;
     // Runs on every item object the panel makes, after the standard parts (drag handlers...).
     std::function<void(dw::SceneObject&)> decorateItem;
+    PanelLook look;
 };
+
+// A button under parent on the button art, in the look's face colour, with its caption centred
+// on it in the look's ink ("Text", sized with the button by its anchors).
+dw::SceneObject& makeButton(dw::World& world, dw::SceneObject& parent, const std::string& name,
+                            const std::string& caption, const PanelLook& look);
 
 dw::ObjectTemplate slotTemplate();
 dw::ObjectTemplate itemTemplate(std::function<void(dw::SceneObject&)> decorate = {});

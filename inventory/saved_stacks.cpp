@@ -59,16 +59,19 @@ bool syncFolder(const std::filesystem::path& folder) {
 constexpr std::size_t kMostStacksFromOne = 64;
 
 // A count above the item's stack limit becomes full stacks and the rest, next to each other.
-void splitOversized(std::vector<std::shared_ptr<Item>>& stacks, const ItemDataBaseList* database,
-                    std::vector<std::string>& notes) {
+void splitOversized(std::vector<std::shared_ptr<Item>>& stacks, std::vector<std::size_t>& origins,
+                    const ItemDataBaseList* database, std::vector<std::string>& notes) {
     std::vector<std::shared_ptr<Item>> result;
+    std::vector<std::size_t> resultOrigins;
     result.reserve(stacks.size());
-    for (auto& stack : stacks) {
+    for (std::size_t at = 0; at < stacks.size(); ++at) {
+        std::shared_ptr<Item>& stack = stacks[at];
         // The limit is the database's now; the saved record's own may be stale or missing.
         const std::shared_ptr<Item> entry = database ? database->getItemByID(stack->itemID) : nullptr;
         const std::int32_t limit = entry ? entry->maxStack : 0;
         if (limit < 1 || stack->itemValue <= limit) {
             result.push_back(std::move(stack));
+            resultOrigins.push_back(origins[at]);
             continue;
         }
         std::int32_t left = stack->itemValue;
@@ -87,13 +90,16 @@ void splitOversized(std::vector<std::shared_ptr<Item>>& stacks, const ItemDataBa
         result.push_back(std::move(rest));
         notes.push_back(fmt::format("{} {} is more than one stack holds ({}): kept as {} stacks", stack->itemValue,
                                     entry->itemName, limit, made + 1));
+        resultOrigins.resize(result.size(), origins[at]);
     }
     stacks = std::move(result);
+    origins = std::move(resultOrigins);
 }
 
 // What a lenient pass over damaged text could take from it, and why the rest was left.
 struct Salvage {
     std::vector<std::shared_ptr<Item>> stacks;
+    std::vector<std::size_t> origins;  // each stack's element of "Items"
     std::vector<std::string> problems;
 };
 
@@ -127,6 +133,7 @@ Salvage salvage(std::string_view text) {
             continue;
         }
         result.stacks.push_back(std::make_shared<Item>(std::move(*item)));
+        result.origins.push_back(i);
     }
     return result;
 }
@@ -136,29 +143,42 @@ Salvage salvage(std::string_view text) {
 std::string SavedStacks::write(const std::vector<std::shared_ptr<Item>>& stacks) { return JsonHelper::ToJson(stacks); }
 
 std::vector<std::shared_ptr<Item>> SavedStacks::read(std::string_view key, std::string_view text,
-                                                     const ItemDataBaseList* database, bool* intact) {
+                                                     const ItemDataBaseList* database, bool* intact,
+                                                     std::vector<std::size_t>* origins) {
     Salvage found;
     if (auto whole = JsonHelper::FromJson<std::shared_ptr<Item>>(text); whole) {
         // A value this game wrote reads in one pass; only damaged text needs the lenient one.
         found.stacks = std::move(*whole);
+        for (std::size_t i = 0; i < found.stacks.size(); ++i) found.origins.push_back(i);
     } else {
         found = salvage(text);
     }
-    std::erase_if(found.stacks, [&](const std::shared_ptr<Item>& stack) {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < found.stacks.size(); ++i) {
+        const std::shared_ptr<Item>& stack = found.stacks[i];
         if (stack->itemValue < 1) {
             found.problems.push_back("a stack of " + std::to_string(stack->itemValue) + " of item " +
                                      std::to_string(stack->itemID));
-            return true;
+            continue;
         }
         if (database && !database->getItemByID(stack->itemID)) {
             found.problems.push_back("no item with id " + std::to_string(stack->itemID) + " (\"" + stack->itemName +
                                      "\") in the database");
-            return true;
+            continue;
         }
-        return false;
-    });
+        if (kept != i) {
+            found.stacks[kept] = std::move(found.stacks[i]);
+            found.origins[kept] = found.origins[i];
+        }
+        ++kept;
+    }
+    found.stacks.resize(kept);
+    found.origins.resize(kept);
     std::vector<std::string> notes;
-    splitOversized(found.stacks, database, notes);
+    splitOversized(found.stacks, found.origins, database, notes);
+    if (origins) {
+        *origins = found.origins;
+    }
     if (intact) {
         *intact = found.problems.empty() && notes.empty();
     }
@@ -189,7 +209,7 @@ std::vector<std::shared_ptr<Item>> SavedStacks::read(std::string_view key, std::
 }
 
 std::vector<std::shared_ptr<Item>> SavedStacks::load(std::string_view base, const ItemDataBaseList* database,
-                                                     bool* intact) {
+                                                     bool* intact, std::vector<std::size_t>* origins) {
     if (intact) {
         *intact = true;
     }
@@ -220,7 +240,7 @@ std::vector<std::shared_ptr<Item>> SavedStacks::load(std::string_view base, cons
         }
         return {};
     }
-    return read(key, text, database, intact);
+    return read(key, text, database, intact, origins);
 }
 
 std::optional<std::filesystem::path> SavedStacks::keepAside(std::string_view key, std::string_view text) {

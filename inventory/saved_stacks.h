@@ -26,15 +26,17 @@ public:
     // left out, the raw text is kept aside and the error logged. A
     // count above what one stack of the item holds now is kept whole, as full stacks and the
     // rest, and said so. intact (when given) is false when the value is not as this game writes
-    // it, so that it is written again once read.
+    // it, so that it is written again once read. origins (when given) receives, for each stack
+    // returned, the position of the "Items" element it was read from.
     static std::vector<std::shared_ptr<Item>> read(std::string_view key, std::string_view text,
-                                                   const ItemDataBaseList* database, bool* intact = nullptr);
+                                                   const ItemDataBaseList* database, bool* intact = nullptr,
+                                                   std::vector<std::size_t>* origins = nullptr);
 
     // The stacks saved under the active slot's key base ("DataInventory"). A missing key gives
     // nothing and is intact. A value stored as a number instead of text gives nothing; its text
     // is kept aside and the error line says so.
     static std::vector<std::shared_ptr<Item>> load(std::string_view base, const ItemDataBaseList* database,
-                                                   bool* intact = nullptr);
+                                                   bool* intact = nullptr, std::vector<std::size_t>* origins = nullptr);
 
     // Keeps text in <data folder>/recovered/<key>-<timestamp>.json, synced to disk with its
     // folder before it returns, and returns the file; nullopt when there is no data folder or the

@@ -99,6 +99,8 @@ inline constexpr SlotKeyInfo kSlotKeys[] = {
     {"Chest9",          KeyType::String,   "",                  CopyAs::String, kReset,  KeyScope::Slot},
     // What the equipment panel wears, in the same form.
     {"DataEquipment",   KeyType::String,   "",                  CopyAs::String, kReset,  KeyScope::Slot},
+    // The stacks the player put on the ground, in the same form with where each lies.
+    {"DataGround",      KeyType::String,   "",                  CopyAs::String, kReset,  KeyScope::Slot},
     {"Tutorial1",       KeyType::Presence, Absent{},            CopyAs::String, kKept,   KeyScope::Slot},
     {"Tutorial2",       KeyType::Presence, Absent{},            CopyAs::String, kKept,   KeyScope::Slot},
     {"TutorialScene",   KeyType::String,   "Yes",               CopyAs::String, kKept,   KeyScope::Slot},
@@ -136,7 +138,7 @@ inline constexpr std::string_view kCopyOrder[] = {
     "CoconutHelp", "FiberHelp", "MetalHelp", "StoneHelp", "WoodHelp", "DataInventory",
     "DataStorage", "Tutorial1", "Tutorial2", "TutorialScene", "BagPack", "LeatherTimer",
     "MeatTimer", "DataEquipment", "Chest0", "Chest1", "Chest2", "Chest3", "Chest4", "Chest5", "Chest6",
-    "Chest7", "Chest8", "Chest9",
+    "Chest7", "Chest8", "Chest9", "DataGround",
 };
 
 // The order in which a slot reset deletes the keys, each + the number of the slot being reset.
@@ -146,7 +148,7 @@ inline constexpr std::string_view kResetOrder[] = {
     "KnifeCount", "AllCounter", "DataInventory", "DataStorage", "Thirst", "Health", "Hunger",
     "AppleHelp", "CoconutHelp", "FiberHelp", "MetalHelp", "StoneHelp", "WoodHelp", "LastMission",
     "BagPack", "LeatherTimer", "MeatTimer", "DataEquipment", "Chest0", "Chest1", "Chest2", "Chest3",
-    "Chest4", "Chest5", "Chest6", "Chest7", "Chest8", "Chest9", "Solt",
+    "Chest4", "Chest5", "Chest6", "Chest7", "Chest8", "Chest9", "DataGround", "Solt",
 };
 // clang-format on
 

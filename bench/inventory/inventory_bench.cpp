@@ -111,6 +111,7 @@ private:
         void showTutorialArrows(bool, bool) override {}
         bool pickingUp() const override { return false; }
         void showItemHelp(std::string_view) override {}
+        bool eat(const Item&) override { return false; }
         dw::SceneObject* placeOnGround(std::shared_ptr<Item>, const glm::vec3&) override { return nullptr; }
     };
 

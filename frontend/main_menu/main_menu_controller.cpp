@@ -1,9 +1,10 @@
 // The menu's opening steps, the music and the settings controls.
 #include "frontend/main_menu/main_menu_controller.h"
 
+#include "frontend/display_settings.h"
 #include "frontend/graphic_setting.h"
-#include "frontend/settings_tables.h"
 #include "frontend/sound_manager.h"
+#include "gameplay/loading_hints.h"
 #include "persistence/local_clock.h"
 #include "persistence/slot_keys.h"
 #include "platform/engine/resources.h"
@@ -63,6 +64,7 @@ void MainMenuControllerComponent::onStart() {
 
     const std::int32_t quality = GlobalKeys::getInt("Graphic");
     w.display().qualityLevel = quality;
+    frontend::DisplaySettings::load().apply(w);
     if (dw::Dropdown* list = dropdwn.get()) {
         list->setValueWithoutNotify(quality - 1);
     }
@@ -94,7 +96,9 @@ void MainMenuControllerComponent::onStart() {
     // Used today: the wheel says how long until the next spin, as it did right after the spin.
     if (now == "false") startSpinCountdown();
 
-    if (GlobalKeys::getString("Mode") == "Second") {
+    // Read as the island reads it, without a default: a mode never chosen is the camera's own,
+    // first person, and the menu shows the mode the player will play in.
+    if (dw::prefs().getString("Mode") == "Second") {
         setSlider(ControlHandler, 0.0f);
         dw::show(FPSbutton, false);
         dw::show(TPSbutton, true);
@@ -110,11 +114,11 @@ void MainMenuControllerComponent::onStart() {
 }
 
 void MainMenuControllerComponent::HintsLoading(std::int32_t val) {
-    if (val < 1 || val > static_cast<std::int32_t>(frontend::kLoadingHints.size())) {
+    if (val < 1 || val > static_cast<std::int32_t>(gameplay::kLoadingHints.size())) {
         return;
     }
     if (dw::Text* hint = HintTextLoading.get()) {
-        hint->setText(std::string(frontend::kLoadingHints[static_cast<std::size_t>(val - 1)]));
+        hint->setText(std::string(gameplay::kLoadingHints[static_cast<std::size_t>(val - 1)]));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "inventory/drag/duplication.h"
 #include "inventory/drag/item_objects.h"
 #include "inventory/inventory.h"
+#include "inventory/inventory_host.h"
 #include "inventory/item_on_object.h"
 #include "inventory/panel_children.h"
 #include "inventory/panel_markers.h"
@@ -186,6 +187,11 @@ void ConsumeItem::dropMirror() {
 
 void ConsumeItem::consumeOne() {
     if (item->itemType == ItemType::Kit_Ammo || item->itemType == ItemType::Kit_Grenade) {
+        return;
+    }
+    // A unit is used by the same food rules as the consume button: a key or a click that ate an
+    // apple without feeding would have thrown it away.
+    if (inventory::InventoryHost* scene = inventory::host(); scene && !scene->eat(*item)) {
         return;
     }
     dw::SceneObject* itemPanel = inventory::panelOfItem(object());

@@ -14,9 +14,10 @@ class Inventory;
 class Tooltip;
 
 // The use handler of an item object: a secondary click (or a hotbar key) puts equipment into a
-// matching equipment slot and consumes anything else one unit at a time. Consuming has no
-// effect of its own: the ItemConsumed event is the whole of it. A click on a crafting result
-// collects that result.
+// matching equipment slot and eats anything else one unit at a time, by the scene's food rules
+// (InventoryHost::eat): what is no food, or would do nothing now, stays. Each unit eaten is
+// announced through ItemConsumed. Without a scene every unit is used and only announced. A
+// click on a crafting result collects that result.
 class ConsumeItem : public dw::Component, public dw::PointerPressHandler {
 public:
     std::shared_ptr<Item> item;

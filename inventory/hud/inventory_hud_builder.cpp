@@ -28,6 +28,12 @@ namespace inventory {
 namespace {
 
 constexpr float kHeaderHeight = 30.0f;
+// Where both bags sit, and the rows of the selected stack's buttons from there: below the large
+// bag's sixth row of slots, and above the small bag's lower edge.
+constexpr glm::vec2 kBagCentre{-470.0f, 80.0f};
+constexpr glm::vec2 kItemRow{0.0f, -98.0f};
+constexpr glm::vec2 kSplitRow{0.0f, -132.0f};
+constexpr float kRowHeight = 26.0f;
 
 dw::LayoutRect& rectOf(dw::SceneObject& object) {
     auto* rect = object.getComponent<dw::LayoutRect>();
@@ -52,8 +58,9 @@ void decorateItem(dw::SceneObject& item) {
 // A panel placed at centre (from the canvas's centre) with its header along the top, the
 // background behind the whole panel, the close button in the top-right corner and the title bar
 // dragging the panel.
-Inventory& panel(dw::World& world, dw::SceneObject& canvas, const PanelSettings& settings, glm::vec2 centre,
+Inventory& panel(dw::World& world, dw::SceneObject& canvas, PanelSettings settings, glm::vec2 centre,
                  glm::vec2 size, const HudSettings& hud) {
+    settings.look = hud.look;
     Inventory& grid = buildPanel(world, &canvas, settings);
     dw::SceneObject& object = grid.object();
     place(object, centre, size);
@@ -70,28 +77,28 @@ Inventory& panel(dw::World& world, dw::SceneObject& canvas, const PanelSettings&
     return grid;
 }
 
-dw::SceneObject& makeButton(dw::World& world, dw::SceneObject& parent, const std::string& name, const std::string& label,
-                        glm::vec2 centre, glm::vec2 size) {
-    dw::SceneObject& object = world.createObject(name, &parent);
+dw::SceneObject& button(dw::World& world, dw::SceneObject& parent, const std::string& name, const std::string& caption,
+                        glm::vec2 centre, glm::vec2 size, const HudSettings& hud) {
+    dw::SceneObject& object = makeButton(world, parent, name, caption, hud.look);
     place(object, centre, size);
-    object.addComponent<dw::Image>().setSprite("UI/Button");
-    object.addComponent<dw::Button>();
-    dw::SceneObject& text = world.createObject("Text", &object);
-    place(text, {0.0f, 0.0f}, size);
-    auto& caption = text.addComponent<dw::Text>();
-    caption.setText(label);
-    caption.setCatchesHits(false);
     return object;
 }
 
 dw::Text& label(dw::World& world, dw::SceneObject& parent, const std::string& name, const std::string& text,
-                glm::vec2 centre, glm::vec2 size) {
+                glm::vec2 centre, glm::vec2 size, const dw::Colour& colour = dw::kWhite) {
     dw::SceneObject& object = world.createObject(name, &parent);
     place(object, centre, size);
     auto& shown = object.addComponent<dw::Text>();
     shown.setText(text);
+    shown.setColour(colour);
     shown.setCatchesHits(false);
     return shown;
+}
+
+// Consume and Delete, the bag's own, start the row the Drop button ends.
+void placeItemButtons(dw::SceneObject& bag) {
+    place(*bag.child(3), kItemRow + glm::vec2(-90.0f, 0.0f), {80.0f, kRowHeight});
+    place(*bag.child(4), kItemRow, {80.0f, kRowHeight});
 }
 
 Tooltip& tooltip(dw::World& world, dw::SceneObject& canvas) {
@@ -129,43 +136,41 @@ InventoryHud buildInventoryHud(dw::World& world, dw::SceneObject* canvas, const 
     bag.height = settings.bagHeight;
     bag.itemButtons = true;
     bag.decorateItem = decorateItem;
-    hud.bag = &panel(world, root, bag, {-470.0f, 80.0f}, {300.0f, 330.0f}, settings);
+    hud.bag = &panel(world, root, bag, kBagCentre, {300.0f, 330.0f}, settings);
     hud.consumeButton = hud.bag->object().child(3);
     hud.deleteButton = hud.bag->object().child(4);
-    place(*hud.consumeButton, {-50.0f, -185.0f}, {90.0f, 30.0f});
-    place(*hud.deleteButton, {50.0f, -185.0f}, {90.0f, 30.0f});
+    placeItemButtons(hud.bag->object());
 
     if (settings.largeBag) {
         // The same panel as the bag, close button and title bar included, twice as high.
         PanelSettings large = bag;
         large.name = "Panel - Inventory Large";
         large.height = settings.bagHeight * 2;
-        hud.largeBag = &panel(world, root, large, {-470.0f, 80.0f}, {300.0f, 560.0f}, settings);
-        place(*hud.largeBag->object().child(3), {-50.0f, -300.0f}, {90.0f, 30.0f});
-        place(*hud.largeBag->object().child(4), {50.0f, -300.0f}, {90.0f, 30.0f});
+        hud.largeBag = &panel(world, root, large, kBagCentre, {300.0f, 560.0f}, settings);
+        placeItemButtons(hud.largeBag->object());
     }
 
     PanelSettings storage;
     storage.name = "Panel - Storage";
     storage.title = "Storage";
     storage.decorateItem = decorateItem;
-    hud.storage = &panel(world, root, storage, {-150.0f, 80.0f}, {300.0f, 330.0f}, settings);
+    hud.storage = &panel(world, root, storage, {-150.0f, kBagCentre.y}, {300.0f, 330.0f}, settings);
 
     PanelSettings craft;
     craft.name = "Panel - Crafting";
     craft.kind = PanelKind::CraftSystem;
     craft.title = "Crafting";
     craft.decorateItem = decorateItem;
-    hud.craft = &panel(world, root, craft, {170.0f, 80.0f}, {300.0f, 330.0f}, settings);
+    hud.craft = &panel(world, root, craft, {170.0f, kBagCentre.y}, {300.0f, 330.0f}, settings);
     dw::SceneObject& resultSlot = world.createObject("ResultSlot", &hud.craft->object());
     resultSlot.setTag("ResultSlot");
     place(resultSlot, {0.0f, -110.0f}, {55.0f, 55.0f});
     resultSlot.addComponent<dw::Image>().setSprite("UI/Slot");
     resultSlot.addComponent<CraftResultSlot>();
     hud.resultSlot = &resultSlot;
-    hud.leftArrow = &makeButton(world, hud.craft->object(), "LeftArrow", "<", {-70.0f, -110.0f}, {30.0f, 30.0f});
+    hud.leftArrow = &button(world, hud.craft->object(), "LeftArrow", "<", {-70.0f, -110.0f}, {30.0f, 30.0f}, settings);
     hud.leftArrow->addComponent<LeftClick>();
-    hud.rightArrow = &makeButton(world, hud.craft->object(), "RightArrow", ">", {70.0f, -110.0f}, {30.0f, 30.0f});
+    hud.rightArrow = &button(world, hud.craft->object(), "RightArrow", ">", {70.0f, -110.0f}, {30.0f, 30.0f}, settings);
     hud.rightArrow->addComponent<RightClick>();
 
     PanelSettings equipment;
@@ -173,7 +178,7 @@ InventoryHud buildInventoryHud(dw::World& world, dw::SceneObject* canvas, const 
     equipment.kind = PanelKind::Equipment;
     equipment.title = "Equipment";
     equipment.decorateItem = decorateItem;
-    hud.equipment = &panel(world, root, equipment, {490.0f, 80.0f}, {300.0f, 330.0f}, settings);
+    hud.equipment = &panel(world, root, equipment, {490.0f, kBagCentre.y}, {300.0f, 330.0f}, settings);
     if (auto* slots = hud.equipment->object().getComponent<EquipmentSystem>()) {
         std::copy(settings.equipmentSlots.begin(), settings.equipmentSlots.end(), slots->itemTypeOfSlots.begin());
     }
@@ -192,17 +197,29 @@ InventoryHud buildInventoryHud(dw::World& world, dw::SceneObject* canvas, const 
 
     hud.buttonsPanel = &world.createObject("Buttons_ICIPannel", &root);
     place(*hud.buttonsPanel, {560.0f, -300.0f}, {120.0f, 60.0f});
-    hud.buttonsPanel->addComponent<dw::Image>();
+    // Art-less, it would glare white: it takes the panels' shade.
+    hud.buttonsPanel->addComponent<dw::Image>().setColour({0.1f, 0.12f, 0.16f, 0.82f});
     hud.buttonsPanel->setActive(false);
-    hud.splitButton = &makeButton(world, root, "SplitItem_Button", "Split", {-470.0f, -140.0f}, {90.0f, 30.0f});
-    hud.splitTotalText = &label(world, *hud.splitButton, "Split_totalText", "/0", {25.0f, 30.0f}, {40.0f, 30.0f});
-    hud.splitAdditionText = &label(world, *hud.splitButton, "Split_additionText", "0", {-25.0f, 30.0f}, {40.0f, 30.0f});
-    hud.splitPlusButton = &makeButton(world, *hud.splitButton, "Plus", "+", {70.0f, 0.0f}, {30.0f, 30.0f});
-    hud.splitMinButton = &makeButton(world, *hud.splitButton, "Min", "-", {-70.0f, 0.0f}, {30.0f, 30.0f});
+
+    // The selected stack's buttons, in the bag's free lower part, under its slots (both bags are
+    // centred alike and leave that part free): Drop beside Consume and Delete, and below them
+    // the split chooser, "- 0 /7 +" and Split.
+    const glm::vec2 split = kBagCentre + kSplitRow + glm::vec2(70.0f, 0.0f);
+    hud.splitButton = &button(world, root, "SplitItem_Button", "Split", split, {90.0f, kRowHeight}, settings);
+    hud.splitMinButton = &button(world, *hud.splitButton, "Min", "-", {-180.0f, 0.0f}, {30.0f, kRowHeight}, settings);
+    hud.splitAdditionText = &label(world, *hud.splitButton, "Split_additionText", "0", {-146.0f, 0.0f},
+                                   {34.0f, kRowHeight}, settings.look.text);
+    hud.splitTotalText = &label(world, *hud.splitButton, "Split_totalText", "/0", {-110.0f, 0.0f}, {36.0f, kRowHeight},
+                                settings.look.text);
+    hud.splitPlusButton = &button(world, *hud.splitButton, "Plus", "+", {-72.0f, 0.0f}, {30.0f, kRowHeight}, settings);
+    hud.splitAdditionText->setAlignment(dw::Alignment::MiddleRight);
+    hud.splitTotalText->setAlignment(dw::Alignment::MiddleLeft);
     hud.splitButton->setActive(false);
-    hud.dropButton = &makeButton(world, root, "DropItem_Button", "Drop", {-300.0f, -140.0f}, {90.0f, 30.0f});
+    hud.dropButton =
+        &button(world, root, "DropItem_Button", "Drop", kBagCentre + kItemRow + glm::vec2(90.0f, 0.0f), {80.0f, kRowHeight},
+                settings);
     hud.dropButton->setActive(false);
-    hud.storageButton = &makeButton(world, root, "StorageButton", "Open", {560.0f, -240.0f}, {90.0f, 30.0f});
+    hud.storageButton = &button(world, root, "StorageButton", "Open", {560.0f, -240.0f}, {90.0f, 30.0f}, settings);
     hud.storageButton->setActive(false);
 
     hud.tooltip = &tooltip(world, root);

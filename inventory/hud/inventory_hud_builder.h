@@ -2,6 +2,7 @@
 
 #include "inventory/item_database_list.h"
 #include "inventory/item_type.h"
+#include "inventory/panel_builder.h"
 
 #include <memory>
 #include <string>
@@ -45,6 +46,8 @@ struct HudSettings {
     int bagHeight = 3;
     // The second bag panel, of the larger backpack: as wide as the bag and twice as high.
     bool largeBag = false;
+    // The colours of every panel's buttons, titles and labels.
+    PanelLook look;
 };
 
 struct InventoryHud {

@@ -86,8 +86,8 @@ public:
         written.setColour(m_look.buttonInk);
         return written;
     }
-    // The bar that shows a slider's value across its track. Given the names of its states, the
-    // slider becomes a switch that flips on a press and says which state it is in.
+    // The bar that shows a slider's value across its track. Given the names of its whole-number
+    // states, it says which one it is in; given two, it becomes a switch that flips on a press.
     dw::Image& showValue(dw::Slider& slider, std::vector<std::string> states = {}) {
         auto* area = slider.object().getComponent<dw::LayoutRect>();
         const glm::vec2 size = area ? area->size() : glm::vec2(100.0f, 26.0f);
@@ -100,7 +100,7 @@ public:
         fill.slider = &slider;
         fill.bar = &bar;
         if (!states.empty()) {
-            slider.setSwitch(true);
+            slider.setSwitch(states.size() == 2);
             dw::Text& said = text("State", slider.object(), {0.0f, 0.0f}, size);
             said.setAlignment(dw::Alignment::MiddleCenter);
             said.setFontSize(15);

@@ -48,6 +48,7 @@ std::string recipeArt(const std::string& recipe) {
 void buildBags(dw::World& world, dw::SceneObject& canvas, GameController& c) {
     inventory::HudSettings settings;
     settings.largeBag = true;
+    settings.look = {kHudButton, kHudInk, kHudText};
     inventory::InventoryHud bags = inventory::buildInventoryHud(world, &canvas, settings);
     c.takeInventoryHud(bags, c.PlayerObj.get(), c.StorageBox.get());
     if (dw::SceneObject* player = c.PlayerObj.get()) {

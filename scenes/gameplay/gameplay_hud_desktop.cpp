@@ -4,6 +4,7 @@
 #include "ads/ads_controller.h"
 #include "ads/ads_settings.h"
 #include "frontend/control_settings.h"
+#include "frontend/display_settings.h"
 #include "frontend/hud/interaction_prompt.h"
 #include "frontend/hud/key_hints.h"
 #include "frontend/hud/key_shortcuts.h"
@@ -306,6 +307,7 @@ void buildDesktopPlay(dw::World& world, const dw::IslandLayout& layout, GameCont
     HudMaker make(world, controller);
     buildControlsPanel(world, *canvas, kHudLook);
     frontend::ControlSettings::load().apply(world);
+    frontend::DisplaySettings::load().apply(world);
     for (std::string_view path : {"Canvas/Canvess/Joystick-Walk-Region", "Canvas/Canvess/Look-TrackPad",
                                   "Canvas/Canvess/Button-Fire", "Canvas/Canvess/Button-Jump",
                                   "Canvas/Canvess/Pickup_Button", "Canvas/Canvess/JumpArrowTutorial"}) {

@@ -8,6 +8,7 @@
 #include "persistence/saved_game.h"
 #include "platform/ui/dropdown.h"
 #include "platform/ui/slider.h"
+#include "scenes/common/render_scale_control.h"
 #include "scenes/gameplay/gameplay_hud_maker.h"
 
 namespace scenes::gameplay_parts {
@@ -46,7 +47,8 @@ void buildSettings(HudMaker& make, dw::SceneObject& pause, GameController& c) {
     };
     for (const Caption& row : {Caption{"VolumeCaption", "Music volume", -20.0f},
                                Caption{"ControlCaption", "Camera", -80.0f},
-                               Caption{"QualityCaption", "Graphics", -140.0f}}) {
+                               Caption{"QualityCaption", "Graphics", -140.0f},
+                               Caption{"RenderScaleCaption", "Render scale", -195.0f}}) {
         dw::Text& words = make.text(row.name, pause, {-185.0f, row.y}, {120.0f, 40.0f}, row.words);
         words.setWraps(true);
         words.setFontSize(15);
@@ -77,6 +79,7 @@ void buildSettings(HudMaker& make, dw::SceneObject& pause, GameController& c) {
         if (GameController* g = controller.get()) g->OnGraphicSetting();
     });
     c.dropdwn = &quality;
+    renderScaleControl(make, pause, {30.0f, -195.0f}, {240.0f, 30.0f}, kHudTrack);
 }
 
 void buildPanels(HudMaker& make, dw::SceneObject& canvas, GameController& c) {
@@ -93,7 +96,7 @@ void buildPanels(HudMaker& make, dw::SceneObject& canvas, GameController& c) {
     tap.setFontSize(24);
     c.TapToContinueText = &tap;
 
-    dw::SceneObject& pause = make.hidden(make.rect("PasueDlg", canvas, {0.0f, 0.0f}, {500.0f, 420.0f}));
+    dw::SceneObject& pause = make.hidden(make.rect("PasueDlg", canvas, {0.0f, 0.0f}, {500.0f, 480.0f}));
     pause.addComponent<dw::Image>().setColour(kHudPanel);
     c.PasueDlg = &pause;
     buildSettings(make, pause, c);

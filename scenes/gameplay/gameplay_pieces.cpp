@@ -23,6 +23,7 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/world.h"
 #include "platform/kits/fps/creature.h"
+#include "platform/kits/fps/player_attack.h"
 #include "platform/kits/fps/player_vitals.h"
 #include "platform/physics/primitive_colliders.h"
 #include "platform/render/camera_component.h"
@@ -40,6 +41,7 @@
 #include "world/blood_on_damage.h"
 #include "world/blood_screen_effect.h"
 #include "world/fps_display.h"
+#include "world/held_tool_view.h"
 #include "world/loot/loot_placement.h"
 #include "world/loot/random_chest_loot_system.h"
 #include "world/scripted/edge_climb_trigger_activate.h"
@@ -64,7 +66,9 @@ constexpr const char* kGameName = "Driftwood";
 constexpr int kRopeSegments = 6;
 constexpr float kRopeSegmentLength = 0.45f;
 constexpr float kAimRange = 40.0f;
-constexpr int kChests = 10;  // the slot keys Chest0 to Chest9  // the bow's reach: nothing farther is worth aiming at
+constexpr int kChests = 10;  // the slot keys Chest0 to Chest9
+// Units in one chest stack at most: a find worth the walk that leaves the gathering to the player.
+constexpr std::int32_t kLargestChestStack = 40;  // the bow's reach: nothing farther is worth aiming at
 
 dw::SceneObject* loadingPicture(GameController& c) {
     dw::Image* picture = c.LoadingImage.get();
@@ -294,9 +298,31 @@ void placeChests(HudMaker& make, dw::World& world, dw::SceneObject& canvas, Game
     }};
     RandomChestLootSystem& chests = world::loot::placeChestLoot(world, *terrain, std::move(chest), world.find("Env"), kChests);
     chests.keyPrefix = "Chest";
+    // With the item table's stacks of 999 a single chest would hold the whole game.
+    chests.largestStack = kLargestChestStack;
     // The storage box's own panel shows whichever box is open.
     dw::SceneObject* box = c.StorageBox.get();
     if (auto* storage = box ? box->getComponent<StorageInventory>() : nullptr) chests.storagePanel = storage->inventory;
+}
+
+// The tool in hand, before the eyes in first person: lower right, the handle leaning away.
+void placeHeldTools(dw::World& world, GameController& c, dw::SceneObject& eye) {
+    dw::SceneObject& held = world.createObject("HeldTool", &eye);
+    held.setLocalPosition({0.34f, -0.3f, 0.8f});
+    held.setLocalRotation(glm::angleAxis(glm::radians(-25.0f), glm::vec3(1.0f, 0.0f, 0.0f)) *
+                          glm::angleAxis(glm::radians(-15.0f), glm::vec3(0.0f, 0.0f, 1.0f)));
+    const std::pair<const char*, const char*> tools[] = {
+        {"Axe", "HeldAxe"}, {"PickAxe", "HeldPickAxe"}, {"Knife", "HeldKnife"}, {"Bow", "HeldBow"}};
+    for (const auto& [weapon, model] : tools) {
+        dw::SceneObject& tool = placeModel(world, &held, weapon, model, glm::vec3(0.0f));
+        tool.setLocalPosition({0.0f, -0.2f, 0.0f});
+        tool.setLocalScale(glm::vec3(0.8f));
+        tool.setActive(false);
+    }
+    auto& view = held.addComponent<HeldToolView>();
+    view.switcher = c.obj;
+    view.camera = c.ChangeMode;
+    if (dw::SceneObject* player = c.PlayerObj.get()) view.attack = player->getComponent<dw::fps::PlayerAttack>();
 }
 
 } // namespace
@@ -317,6 +343,7 @@ void buildPieces(dw::World& world, const dw::IslandLayout& layout, GameControlle
     eye->addComponent<BloodScreenEffect>();
     eye->addComponent<PinchZoom>()._camera = eye->getComponent<dw::CameraComponent>();
     placeAimAssist(world, controller, *eye);
+    placeHeldTools(world, controller, *eye);
     world::scripted::placeAnimalCulling(world, eye->getComponent<dw::CameraComponent>(), controller.Env.get());
     placeShipwreck(world, layout, controller);
     placeChests(make, world, *canvas, controller);

@@ -3,6 +3,7 @@
 #include "platform/ui/dropdown.h"
 #include "scenes/mainmenu/menu_maker.h"
 #include "scenes/common/controls_panel_builder.h"
+#include "scenes/common/render_scale_control.h"
 #include "world/stations/time_counter.h"
 
 #include <string>
@@ -42,13 +43,13 @@ void buildSettings(MenuMaker& make, dw::SceneObject& canvas, Menu& c) {
     c.Graphicdlg = &panel;
     make.text("Title", panel, {0.0f, 250.0f}, {600.0f, 50.0f}, "Settings", 32);
 
-    c.SoundHandler = &settingRow(make, panel, "SoundHandler", "Mute music", 170.0f, 120.0f, true,
+    c.SoundHandler = &settingRow(make, panel, "SoundHandler", "Mute music", 185.0f, 120.0f, true,
                                  [](Menu& m) { m.soundmange(); });
-    c.Volumeslider = &settingRow(make, panel, "Volumeslider", "Music volume", 105.0f, 300.0f, false,
+    c.Volumeslider = &settingRow(make, panel, "Volumeslider", "Music volume", 130.0f, 300.0f, false,
                                  [](Menu& m) { m.SoundControl("Volume"); });
 
-    make.text("QualityCaption", panel, {kLabelX, 40.0f}, kRowLabel, "Graphics quality");
-    dw::Image& listFace = make.image("dropdwn", panel, {kControlX, 40.0f}, {260.0f, 40.0f}, kButtonArt);
+    make.text("QualityCaption", panel, {kLabelX, 75.0f}, kRowLabel, "Graphics quality");
+    dw::Image& listFace = make.image("dropdwn", panel, {kControlX, 75.0f}, {260.0f, 40.0f}, kButtonArt);
     listFace.setColour(kMenuButton);
     auto& quality = listFace.object().addComponent<dw::Dropdown>();
     dw::Text& caption = make.text("Label", listFace.object(), {0.0f, 0.0f}, {240.0f, 36.0f});
@@ -63,14 +64,18 @@ void buildSettings(MenuMaker& make, dw::SceneObject& canvas, Menu& c) {
     });
     c.dropdwn = &quality;
 
-    c.ControlHandler = &settingRow(make, panel, "ControlHandler", "First-person camera", -25.0f, 120.0f, true,
-                                   [](Menu& m) { m.OnControlSetting(); });
-    c.FPSbutton = &indicator(make, panel, "FPSbutton", "First person", {300.0f, -25.0f});
-    c.TPSbutton = &indicator(make, panel, "TPSbutton", "Third person", {300.0f, -25.0f});
-    make.button("FirstPerson", panel, {0.0f, -90.0f}, {200.0f, 46.0f}, "First person", [](Menu& m) { m.SetControlMode("FPS"); });
-    make.button("ThirdPerson", panel, {220.0f, -90.0f}, {200.0f, 46.0f}, "Third person", [](Menu& m) { m.SetControlMode("TPS"); });
+    // Slow machines draw the world at a share of the window's pixels.
+    make.text("RenderScaleCaption", panel, {kLabelX, 20.0f}, kRowLabel, "Render scale");
+    renderScaleControl(make, panel, {kControlX, 20.0f}, {260.0f, 26.0f}, kMenuTrack);
 
-    c.PickItemHandler = &settingRow(make, panel, "PickItemHandler", "Pick up by walking over", -160.0f,
+    c.ControlHandler = &settingRow(make, panel, "ControlHandler", "First-person camera", -35.0f, 120.0f, true,
+                                   [](Menu& m) { m.OnControlSetting(); });
+    c.FPSbutton = &indicator(make, panel, "FPSbutton", "First person", {300.0f, -35.0f});
+    c.TPSbutton = &indicator(make, panel, "TPSbutton", "Third person", {300.0f, -35.0f});
+    make.button("FirstPerson", panel, {0.0f, -95.0f}, {200.0f, 46.0f}, "First person", [](Menu& m) { m.SetControlMode("FPS"); });
+    make.button("ThirdPerson", panel, {220.0f, -95.0f}, {200.0f, 46.0f}, "Third person", [](Menu& m) { m.SetControlMode("TPS"); });
+
+    c.PickItemHandler = &settingRow(make, panel, "PickItemHandler", "Pick up by walking over", -155.0f,
                                     120.0f, true, [](Menu& m) { m.OnPickItemMode(); });
 
     make.button("Close", panel, {0.0f, -245.0f}, {220.0f, 56.0f}, "Done", [](Menu& m) { m.onGraphicDlg("Close"); });

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ads/ads_settings.h"
+#include "frontend/display_settings.h"
 #include "frontend/sound_manager.h"
 #include "frontend/startup/privcy_controller.h"
 #include "frontend/ui/logs_manager.h"
@@ -85,6 +86,8 @@ void buildLoadingScreen(Maker& make, dw::SceneObject& canvas, PrivcyController& 
 
 void buildStartUpScene(dw::World& world) {
     dw::World::ConstructionScope scope(world);
+    // The window draws at the player's render scale from the first frame on.
+    frontend::DisplaySettings::load().apply(world);
     // The manager outlives this scene; a second visit (the return to the first scene) keeps the one
     // that already plays, rather than start a second music source beside it.
     if (!SoundManager::Instance && !world.findComponent<SoundManager>(true)) {

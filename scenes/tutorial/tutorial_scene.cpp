@@ -6,6 +6,7 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/world.h"
 #include "platform/render/camera_component.h"
+#include "platform/render/mesh_builder.h"
 #include "platform/render/mesh_component.h"
 #include "world/models/models.h"
 #include "platform/ui/canvas.h"
@@ -31,8 +32,8 @@ struct SetPiece {
     float scale;
 };
 constexpr SetPiece kSetPieces[] = {
-    {"Fiber", "Bush", 0.8f}, {"Wood", "Tree", 1.0f},  {"Stone", "Rock", 0.35f},
-    {"Metal", "Rock", 0.5f}, {"Rock", "Rock", 1.2f}, {"Coconut", "Palm", 1.0f},
+    {"Fiber", "FiberPlant", 1.6f}, {"Wood", "Tree", 1.0f},  {"Stone", "Pickups/Stone", 3.0f},
+    {"Metal", "Pickups/Metal", 3.0f}, {"Rock", "Rock", 1.2f}, {"Coconut", "Palm", 1.0f},
 };
 constexpr float kPieceSpacing = 4.0f;  // metres between two pieces
 constexpr float kSetDistance = 12.0f;  // metres from the camera to the row
@@ -48,8 +49,30 @@ dw::SceneObject& element(dw::World& world, const std::string& name, dw::SceneObj
     return object;
 }
 
+// The ground the row stands on: a meadow, a beach behind it and the sea beyond, so the tour reads
+// as the island's shore rather than things floating in the sky.
+void buildGround(dw::World& world, dw::SceneObject& env) {
+    dw::MeshBuilder land;
+    auto strip = [&land](const glm::vec4& colour, float nearZ, float farZ, float y) {
+        land.setColour(colour);
+        land.addQuad({-80.0f, y, nearZ}, {-80.0f, y, farZ}, {80.0f, y, farZ}, {80.0f, y, nearZ});
+    };
+    strip({0.35f, 0.6f, 0.3f, 1.0f}, -20.0f, kSetDistance + 10.0f, 0.0f);
+    strip({0.86f, 0.8f, 0.6f, 1.0f}, kSetDistance + 10.0f, kSetDistance + 22.0f, -0.05f);
+    dw::SceneObject& ground = world.createObject("Ground", &env);
+    ground.addComponent<dw::MeshComponent>(std::make_shared<const dw::Mesh>(land.build("TutorialGround")), dw::Material{});
+    dw::MeshBuilder water;
+    water.addQuad({-400.0f, -0.3f, kSetDistance + 20.0f}, {-400.0f, -0.3f, 600.0f}, {400.0f, -0.3f, 600.0f},
+                  {400.0f, -0.3f, kSetDistance + 20.0f});
+    dw::Material sea;
+    sea.kind = dw::SurfaceKind::Water;
+    dw::SceneObject& waves = world.createObject("Sea", &env);
+    waves.addComponent<dw::MeshComponent>(std::make_shared<const dw::Mesh>(water.build("TutorialSea")), sea);
+}
+
 dw::SceneObject& buildSet(dw::World& world) {
     dw::SceneObject& env = world.createObject("Env");
+    buildGround(world, env);
     const float first = -0.5f * kPieceSpacing * static_cast<float>(std::size(kSetPieces) - 1);
     dw::SceneObject& eye = world.createObject("Main Camera");
     eye.setTag("MainCamera");

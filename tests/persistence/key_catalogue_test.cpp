@@ -23,7 +23,7 @@ constexpr const char* kExpectedCopy = R"(
     BagPack int        LeatherTimer float MeatTimer float  DataEquipment string
     Chest0 string      Chest1 string      Chest2 string      Chest3 string
     Chest4 string      Chest5 string      Chest6 string      Chest7 string
-    Chest8 string      Chest9 string
+    Chest8 string      Chest9 string      DataGround string
 )";
 
 // The slot reset, as the main menu performs it, each + the slot being reset.
@@ -32,7 +32,7 @@ constexpr const char* kExpectedReset = R"(
     PickAxeHave PickAxeCount BowHave BowCount KnifeHave KnifeCount AllCounter DataInventory
     DataStorage Thirst Health Hunger AppleHelp CoconutHelp FiberHelp MetalHelp StoneHelp WoodHelp
     LastMission BagPack LeatherTimer MeatTimer DataEquipment Chest0 Chest1 Chest2 Chest3 Chest4
-    Chest5 Chest6 Chest7 Chest8 Chest9 Solt
+    Chest5 Chest6 Chest7 Chest8 Chest9 DataGround Solt
 )";
 
 std::vector<std::string> words(const char* text) {
@@ -61,7 +61,7 @@ TEST(KeyCatalogue, CopyStepsAreTheSaveSlotOrderWithTheirTypes) {
         actual.emplace_back(typeName(step.type));
     }
     EXPECT_EQ(actual, words(kExpectedCopy));
-    EXPECT_EQ(persistence::copySteps().size(), 46u);
+    EXPECT_EQ(persistence::copySteps().size(), 47u);
 }
 
 TEST(KeyCatalogue, ResetOrderIsTheSlotResetOrder) {

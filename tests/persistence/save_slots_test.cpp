@@ -129,6 +129,7 @@ TEST_F(SaveSlots, ResettingASlotErasesItsProgressButKeepsTutorialAndDate) {
     EXPECT_TRUE(store().hasKey("Time1"));
     EXPECT_FALSE(store().hasKey("MeatTimer1"));
     EXPECT_FALSE(store().hasKey("DataEquipment1"));
+    EXPECT_FALSE(store().hasKey("DataGround1"));
     EXPECT_FALSE(store().hasKey("Mission1"));
     EXPECT_FALSE(store().hasKey("Solt1"));
     EXPECT_FALSE(persistence::slotUsed(1));

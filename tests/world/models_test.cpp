@@ -23,6 +23,7 @@ TEST(Models, EveryModelIsWellFormedStandsOnTheGroundAndHasAPlausibleSize) {
         {"StorageBox", 0.5f, 1.2f}, {"Campfire", 0.1f, 1.0f},   {"Fire", 0.5f, 1.5f},       {"Shelter", 2.0f, 4.0f},
         {"TanningRack", 1.5f, 2.5f}, {"Boat", 2.5f, 4.5f},      {"Player", 1.7f, 1.9f},     {"Partner", 1.6f, 1.8f},
         {"FiberPlant", 0.5f, 1.0f},   {"Beacon", 10.0f, 14.0f},  {"Rubble", 0.1f, 0.5f},  {"Chest", 0.5f, 0.8f},
+        {"HeldAxe", 0.45f, 0.7f},  {"HeldPickAxe", 0.5f, 0.8f}, {"HeldKnife", 0.2f, 0.35f}, {"HeldBow", 0.9f, 1.1f},
     };
     std::size_t things = 0;
     for (std::string_view name : world::models::names()) things += name.starts_with(world::models::kItemPrefix) ? 0 : 1;

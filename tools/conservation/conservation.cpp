@@ -312,6 +312,7 @@ private:
     struct Tally {
         Totals units;
         Totals ground;
+        Totals putDown;  // of the ground: what the player put there, which the slot keeps
         std::string twice;  // a stack found in two places that do not share stacks
         std::map<std::string, Totals> byPlace;
     };
@@ -390,6 +391,7 @@ private:
                 t.units[pickup->item->itemID] += pickup->item->itemValue;
                 t.ground[pickup->item->itemID] += pickup->item->itemValue;
                 t.byPlace["ground"][pickup->item->itemID] += pickup->item->itemValue;
+                if (pickup->keptWithSlot()) t.putDown[pickup->item->itemID] += pickup->item->itemValue;
             } else if (auto entry = database ? database->getItemByID(pickup->_ItemID) : nullptr) {
                 t.units[entry->itemID] += entry->itemValue;
                 t.ground[entry->itemID] += entry->itemValue;
@@ -787,7 +789,7 @@ private:
             click(*save);
             if (dw::SceneObject* slot2 = canvasChild("SavePanel/SaveSlot2"); slot2 && slot2->activeInHierarchy()) {
                 click(*slot2);
-                for (const char* base : {"DataInventory", "DataStorage", "DataEquipment"}) {
+                for (const char* base : {"DataInventory", "DataStorage", "DataEquipment", "DataGround"}) {
                     const std::string mine = dw::prefs().getString(persistence::slotMarker(base, 1));
                     const std::string copy = dw::prefs().getString(persistence::slotMarker(base, 2));
                     if (!same(savedTotals(mine), savedTotals(copy))) {
@@ -815,21 +817,28 @@ private:
 
     // --- Leaving and coming back ---------------------------------------------------------------
 
-    // What the store holds for the three saved panels, and what the world had that no save keeps.
+    // What the store holds for the three saved panels and the stacks the player put down.
     struct Committed {
-        Totals bag, box, equipment;
+        Totals bag, box, equipment, ground;
     };
     Committed committed() {
         return {savedTotals(SlotKeys::getString("DataInventory")), savedTotals(SlotKeys::getString("DataStorage")),
-                savedTotals(SlotKeys::getString("DataEquipment"))};
+                savedTotals(SlotKeys::getString("DataEquipment")), savedTotals(SlotKeys::getString("DataGround"))};
     }
 
-    // Left behind: what lay on the ground (the scene's own pickups come back fresh).
-    void leave() { addTo(m_expected, tally().ground, -1); }
+    // The ground no save keeps: the scene's own pickups and the loot, which come back fresh.
+    static Totals unkeptGround(const Tally& t) {
+        Totals unkept = t.ground;
+        addTo(unkept, t.putDown, -1);
+        return unkept;
+    }
+
+    // Left behind: what lay on the ground that the slot does not keep.
+    void leave() { addTo(m_expected, unkeptGround(tally()), -1); }
 
     void comeBack(const Committed& saved) {
         const Tally t = tally();
-        addTo(m_expected, t.ground);
+        addTo(m_expected, unkeptGround(t));
         auto place = [&](const char* name) { return t.byPlace.count(name) ? t.byPlace.at(name) : Totals{}; };
         Totals bagSide = place("bag");
         addTo(bagSide, place("crafting"));
@@ -841,6 +850,9 @@ private:
         } else if (!same(place("equipment"), saved.equipment)) {
             fail(fmt::format("after the restart the equipment holds {}, the store had {}", show(place("equipment")),
                              show(saved.equipment)));
+        } else if (!same(t.putDown, saved.ground)) {
+            fail(fmt::format("after the restart the ground holds {} put down, the store had {}", show(t.putDown),
+                             show(saved.ground)));
         }
         check();
     }

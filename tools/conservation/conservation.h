@@ -3,7 +3,8 @@
 // through pointer events and keys, with scene reloads and program restarts on one data folder.
 // After every frame, for every item, what lies in all panels, in the world and in the stations,
 // plus what was eaten, deleted or crafted away, less what was made, equals what there was at the
-// start; after every restart the rebuilt panels hold exactly what the store had committed.
+// start; after every restart the rebuilt panels, and the stacks the player had put on the ground,
+// hold exactly what the store had committed.
 //
 //     const auto actions = conservation::generate(seed, 3000);
 //     const conservation::Outcome outcome = conservation::play(actions, dataFolder);

@@ -9,6 +9,7 @@
 #include "platform/engine/world.h"
 #include "world/loot/loot_ground.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -95,7 +96,9 @@ void RandomChestLootSystem::placeChest(const std::vector<std::shared_ptr<Item>>&
         for (const std::shared_ptr<Item>& entry : drawn) {
             std::shared_ptr<Item> stack = inventoryItemList->getItemByID(entry->itemID);
             if (!stack) continue;
-            stack->itemValue = stack->maxStack > 1 ? random.range(1, stack->maxStack) : 1;
+            std::int32_t bound = stack->maxStack;  // exclusive
+            if (largestStack > 0) bound = std::min(bound, largestStack + 1);
+            stack->itemValue = bound > 1 ? random.range(1, bound) : 1;
             storage->storageItems.push_back(std::move(stack));
         }
         if (!keyPrefix.empty()) {

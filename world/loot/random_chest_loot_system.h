@@ -29,6 +29,9 @@ public:
     std::int32_t maxItemInChest = 10;
     // The chest; its root carries a StorageInventory.
     dw::ObjectTemplate storageBox;
+    // When above 0, no drawn stack holds more than this many units (1 to largestStack, or to
+    // maxStack - 1 when that is smaller); 0 keeps the 1 to maxStack - 1 of the rule.
+    std::int32_t largestStack = 0;
     // The storage panel the chests open; the object tagged "Storage" when unset.
     dw::Ref<dw::SceneObject> storagePanel;
     // When set, chest n is saved under its own slot key keyPrefix + n ("Chest0"...): the first

@@ -71,6 +71,12 @@ Mesh backpackItem();
 Mesh largeBackpack();
 Mesh expeditionBackpack();
 
+// The tools in hand, seen before the eyes in first person ("HeldAxe", "HeldPickAxe", ...).
+Mesh axe();
+Mesh pickAxe();
+Mesh knife();
+Mesh bow();
+
 // The shared instance of a model by name ("Tree", "Palm", "Rock", ..., "Partner", and the items'
 // "Pickups/Apple" ...); built on first
 // use and kept, so every scene object that shows a tree draws the same mesh (one instanced batch).

@@ -63,12 +63,16 @@ Mesh fibre() {
 
 Mesh fibrePlant() {
     MeshBuilder b;
-    for (int i = 0; i < 9; ++i) {
-        const float a = kTau * static_cast<float>(i) / 9.0f;
-        cylinder(b, {std::cos(a) * 0.08f, 0, std::sin(a) * 0.08f}, 0.03f, 0.0f, 0.75f, kFibre,
-                 {18.0f * std::sin(a * 2.0f), 40.0f * static_cast<float>(i), 16.0f}, 4);
+    // A tuft of long blades leaning out every way, a yellower green than the grass around it, so
+    // it reads as a plant from afar.
+    const glm::vec4 blade = colour(170, 195, 70);
+    for (int i = 0; i < 14; ++i) {
+        const float a = kTau * static_cast<float>(i) / 14.0f;
+        const float lean = 22.0f + 10.0f * static_cast<float>(i % 3);
+        cylinder(b, {std::cos(a) * 0.06f, 0, std::sin(a) * 0.06f}, 0.045f, 0.0f, 0.7f + 0.1f * static_cast<float>(i % 2),
+                 i % 2 ? blade : shade(blade, 0.8f), {lean * std::sin(a), 0, -lean * std::cos(a)}, 4);
     }
-    cylinder(b, {0, 0, 0}, 0.14f, 0.1f, 0.12f, colour(95, 130, 55), {0, 0, 0}, 6);
+    cylinder(b, {0, 0, 0}, 0.16f, 0.12f, 0.12f, colour(95, 130, 55), {0, 0, 0}, 6);
     return b.build("FiberPlant");
 }
 
@@ -304,6 +308,46 @@ Mesh rubble() {
              shade(colour(135, 132, 125), 0.85f + 0.05f * static_cast<float>(i % 3)), 2, 5);
     }
     return b.build("Rubble");
+}
+
+// The tools as they are held before the eyes: the handle along +y, the working end at the top,
+// facing +z. Sizes as in life.
+Mesh axe() {
+    MeshBuilder b;
+    cylinder(b, {0, 0, 0}, 0.022f, 0.02f, 0.55f, kBark, {0, 0, 0}, 6);
+    box(b, {0.05f, 0.5f, 0}, {0.12f, 0.1f, 0.03f}, colour(135, 132, 125));
+    box(b, {0.0f, 0.5f, 0}, {0.05f, 0.06f, 0.05f}, kFibre);  // the binding
+    return b.build("HeldAxe");
+}
+
+Mesh pickAxe() {
+    MeshBuilder b;
+    cylinder(b, {0, 0, 0}, 0.022f, 0.02f, 0.6f, kBark, {0, 0, 0}, 6);
+    cylinder(b, {-0.16f, 0.56f, 0}, 0.025f, 0.008f, 0.32f, colour(125, 122, 116), {0, 0, -90}, 5);
+    box(b, {0.0f, 0.56f, 0}, {0.05f, 0.06f, 0.05f}, kFibre);
+    return b.build("HeldPickAxe");
+}
+
+Mesh knife() {
+    MeshBuilder b;
+    cylinder(b, {0, 0, 0}, 0.018f, 0.016f, 0.11f, kLeather, {0, 0, 0}, 6);
+    box(b, {0, 0.11f, 0}, {0.05f, 0.015f, 0.02f}, kIron);
+    cylinder(b, {0, 0.115f, 0}, 0.022f, 0.002f, 0.16f, shade(kIron, 1.15f), {0, 0, 0}, 4);
+    return b.build("HeldKnife");
+}
+
+Mesh bow() {
+    MeshBuilder b;
+    // Seven staves from the lower tip up, bending back from the grip; the string runs straight
+    // between the tips.
+    for (int k = 0; k < 7; ++k) {
+        const float u = (static_cast<float>(k) + 0.5f - 3.5f) / 3.5f;
+        cylinder(b, {0, 0.14f * static_cast<float>(k), -0.06f * u * u}, 0.014f, 0.014f, 0.145f, kBark, {-14.0f * u, 0, 0},
+                 5, MeshBuilder::kNoCaps);
+    }
+    cylinder(b, {0, 0.0f, -0.07f}, 0.003f, 0.003f, 0.98f, colour(235, 228, 205), {0, 0, 0}, 3, MeshBuilder::kNoCaps);
+    box(b, {0, 0.49f, 0.0f}, {0.04f, 0.09f, 0.04f}, kLeather);
+    return b.build("HeldBow");
 }
 
 } // namespace world::models

@@ -1,7 +1,7 @@
 // What the menu shows and applies when it opens, and the settings controls.
 #include "tests/frontend/main_menu/menu_fixture.h"
 
-#include "frontend/settings_tables.h"
+#include "gameplay/loading_hints.h"
 #include "platform/ui/cursor_state.h"
 #include "platform/ui/dropdown.h"
 #include "world/stations/time_counter.h"
@@ -32,10 +32,10 @@ TEST_F(MainMenuTest, AFirstLaunchOpensOnTheDefaults) {
     EXPECT_TRUE(shown(m.BirdSound));
     EXPECT_EQ(musicStarts("sounds/BirdAmbience"), 1u);
     EXPECT_EQ(m.SoundHandler->value(), 0.0f);
-    // No "Mode" stored: third person.
-    EXPECT_FALSE(shown(m.FPSbutton));
-    EXPECT_TRUE(shown(m.TPSbutton));
-    EXPECT_EQ(m.ControlHandler->value(), 0.0f);
+    // No "Mode" stored: the island plays the camera's own first person, and the menu says so.
+    EXPECT_TRUE(shown(m.FPSbutton));
+    EXPECT_FALSE(shown(m.TPSbutton));
+    EXPECT_EQ(m.ControlHandler->value(), 1.0f);
     EXPECT_EQ(m.PickItemHandler->value(), 0.0f);
     EXPECT_TRUE(m.DailyRewardButton->interactable());
     // Opening applies the settings without their handlers storing anything or clicking.
@@ -55,7 +55,7 @@ TEST_F(MainMenuTest, TheLoadingPictureAndHintAreOneDrawAmongTheFirstFour) {
     const int drawn = std::stoi(picture.substr(8));
     ASSERT_GE(drawn, 1);
     ASSERT_LE(drawn, 4);
-    EXPECT_EQ(m.HintTextLoading->text(), frontend::kLoadingHints[static_cast<std::size_t>(drawn - 1)]);
+    EXPECT_EQ(m.HintTextLoading->text(), gameplay::kLoadingHints[static_cast<std::size_t>(drawn - 1)]);
 }
 
 TEST_F(MainMenuTest, StoredSettingsAreShownAndAppliedWhenTheMenuOpens) {
@@ -176,6 +176,10 @@ TEST_F(MainMenuTest, TheCameraAndPickupControlsStoreTheirModes) {
     open();
     MainMenuControllerComponent& m = menu();
     click("Canvas/CloseThings/Settings");
+    m.ControlHandler->setValue(0.0f);
+    EXPECT_EQ(GlobalKeys::getString("Mode"), "Second");
+    EXPECT_FALSE(shown(m.FPSbutton));
+    EXPECT_TRUE(shown(m.TPSbutton));
     m.ControlHandler->setValue(1.0f);
     EXPECT_EQ(GlobalKeys::getString("Mode"), "First");
     EXPECT_TRUE(shown(m.FPSbutton));

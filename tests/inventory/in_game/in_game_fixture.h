@@ -44,6 +44,10 @@
 
 namespace in_game {
 
+// Items of the database the tests use, and a mission past the tutorial.
+inline constexpr std::int32_t kApple = 36, kCoconut = 37, kStone = 43, kWood = 45, kLeafHat = 61;
+inline constexpr int kPastTheTutorial = 6;
+
 class InGameTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -95,6 +99,7 @@ protected:
     void restart() {
         endProgram();
         openStore();
+        MainMenuController::slotvalue = 1;
         launch(persistence::SlotKeys::getInt("Mission"));
     }
 

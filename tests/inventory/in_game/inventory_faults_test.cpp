@@ -14,9 +14,6 @@ using persistence::SlotKeys;
 namespace in_game {
 namespace {
 
-constexpr std::int32_t kApple = 36, kStone = 43, kWood = 45, kLeafHat = 61;
-constexpr int kPastTheTutorial = 6;
-
 // Past the tutorial (no start-up apple), with the storage box built.
 void pastTheTutorialWithABox() {
     SlotKeys::setString("Tutorial1", "Yes");
@@ -211,7 +208,10 @@ TEST_F(InventoryFaults, EquipmentIsSavedAndPutOnAgainAfterARestart) {
 }
 
 TEST_F(InventoryFaults, EatingByAHotbarKeyWithTheBagClosedIsSaved) {
-    start([] { SlotKeys::setString("DataInventory", savedList({saved(kApple, 5)})); });
+    start([] {
+        SlotKeys::setString("DataInventory", savedList({saved(kApple, 5)}));
+        SlotKeys::setFloat("Hunger", 50.0f);  // hungry enough to eat
+    });
     drag(item(bag(), 0), slot(hotbar(), 0));
     press("I");
     ASSERT_FALSE(bag().object().activeInHierarchy());

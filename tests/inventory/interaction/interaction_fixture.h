@@ -17,6 +17,7 @@
 #include "inventory/player/player_inventory.h"
 #include "inventory/storage/storage_inventory.h"
 #include "gameplay/pick_up_item.h"
+#include "platform/kits/fps/player_vitals.h"
 #include "platform/ui/input_state.h"
 #include "platform/ui/layout_group.h"
 #include "platform/ui/layout_rect.h"
@@ -42,6 +43,12 @@ protected:
             hud = inventory::buildInventoryHud(world(), &canvas(), settings);
             player = &world().createObject("Player");
             owner = &inventory::addPlayerInventory(*player, hud);
+            // Hungry and thirsty, so food is eaten; the needs stand still.
+            vitals = &player->addComponent<dw::fps::PlayerVitals>();
+            vitals->hungerRate = 0.0f;
+            vitals->thirstRate = 0.0f;
+            vitals->setHungerPoints(50.0f);
+            vitals->setThirstPoints(50.0f);
             box = &world().createObject("StorageBox");
             box->setPosition({1.0f, 0.0f, 0.0f});
             storageBox = &inventory::addStorageBox(*box, hud, settings);
@@ -53,6 +60,7 @@ protected:
             controllerObject.setActive(false);
             controller = &controllerObject.addComponent<GameController>();
             controller->takeInventoryHud(hud, player, box);
+            controller->fps = vitals;
             GameController::_instance = controller;
             inventory::setHost(controller);
         }
@@ -175,5 +183,6 @@ protected:
     dw::SceneObject* box = nullptr;
     StorageInventory* storageBox = nullptr;
     GameController* controller = nullptr;
+    dw::fps::PlayerVitals* vitals = nullptr;
     std::vector<std::string> events;
 };

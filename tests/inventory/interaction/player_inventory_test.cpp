@@ -18,7 +18,10 @@ TEST_F(InteractionTest, GearMovesTheMaximaWhileWorn) {
     EXPECT_FLOAT_EQ(owner->maxArmor, 0.0f);
 }
 
+// Without a scene's food rules every unit is used and announced, and the announcement alone
+// moves the statistics.
 TEST_F(InteractionTest, ConsumingRaisesCurrentValuesUpToTheMaximumAndIsSavedWithTheFrame) {
+    inventory::setHost(nullptr);
     hud.bag->openInventory();
     fill(*hud.bag, "Potion 2");
     world().step();

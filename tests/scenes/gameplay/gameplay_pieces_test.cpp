@@ -7,6 +7,7 @@
 #include "inventory/storage_inventory.h"
 #include "platform/kits/fps/camera_rig.h"
 #include "platform/render/mesh_component.h"
+#include "platform/kits/fps/camera_rig.h"
 #include "platform/kits/fps/creature.h"
 #include "platform/kits/fps/player_vitals.h"
 #include "platform/kits/fps/weapon.h"
@@ -246,6 +247,27 @@ TEST_F(GamePlayPiecesTest, AnAimedShotGoesThroughTheHuntingRule) {
     EXPECT_EQ(GameController::knifecountattack, 1) << "and wears the knife";
 }
 
+TEST_F(GamePlayPiecesTest, TheToolInHandShowsBeforeTheEyesInFirstPerson) {
+    startPlaying(6, [] { SlotKeys::setString("AxeHave", "Yes"); });
+    dw::SceneObject* held = world.find("Main Camera/HeldTool");
+    ASSERT_NE(held, nullptr);
+    auto shownTools = [held] {
+        std::string names;
+        for (dw::SceneObject* tool : held->children()) names += tool->activeSelf() ? tool->name() + " " : "";
+        return names;
+    };
+    gc().ChangeMode->setThirdPerson(false);
+    world.step();
+    EXPECT_EQ(shownTools(), "") << "bare hands";
+    gc().obj->select(dw::fps::weapon_id::kAxe);
+    run(0.5f);
+    EXPECT_EQ(shownTools(), "Axe ");
+    ASSERT_NE(held->findChild("Axe")->getComponent<dw::MeshComponent>(), nullptr);
+    gc().ChangeMode->setThirdPerson(true);
+    world.step();
+    EXPECT_EQ(shownTools(), "") << "the body shows it in third person";
+}
+
 TEST_F(GamePlayPiecesTest, FarAnimalsAreCulledAndTheDeadStayGone) {
     startPlaying(6);
     std::vector<dw::fps::Creature*> shownAnimals = world.findComponents<dw::fps::Creature>();
@@ -333,6 +355,7 @@ TEST_F(GamePlayPiecesTest, EachLootChestKeepsItsOwnStacksAndLeavesTheStorageBoxA
         keys.insert(chest->saveKey);
         EXPECT_TRUE(SlotKeys::has(chest->saveKey)) << "its draw is stored";
         EXPECT_GE(chest->storageItems.size(), 2u);
+        for (const auto& stack : chest->storageItems) EXPECT_LE(stack->itemValue, 40) << stack->itemName;
         EXPECT_NE(chest->object().findChild("Model")->getComponent<dw::MeshComponent>(), nullptr);
     }
     EXPECT_EQ(keys.size(), 10u) << "a key of its own each";

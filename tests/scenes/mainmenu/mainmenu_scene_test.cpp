@@ -142,6 +142,33 @@ TEST_F(MainMenuTest, EscapeClosesTheDialogOnTopOrAsksWhetherToQuit) {
     EXPECT_FALSE(dw::CursorState::of(world).locked()) << "the menu never takes the pointer";
 }
 
+// The render scale for slow machines: a click on the choice stores it and the window draws at it.
+TEST_F(MainMenuTest, TheRenderScaleIsChosenStoredAndShown) {
+    open();
+    click("Canvas/CloseThings/Settings");
+    dw::SceneObject* control = find("Canvas/Graphicdlg/RenderScale");
+    ASSERT_NE(control, nullptr);
+    const dw::Text* words = control->findChild("State")->getComponent<dw::Text>();
+    world.step();
+    EXPECT_EQ(words->text(), "100 %");
+    const dw::UiRect r = control->getComponent<dw::LayoutRect>()->screenRect();
+    dw::PointerInput::of(world).pointerDown({r.min.x + 2.0f, r.center().y});
+    dw::PointerInput::of(world).pointerUp({r.min.x + 2.0f, r.center().y});
+    world.step();
+    EXPECT_FLOAT_EQ(store().getFloat("RenderScale", 0.0f), 0.5f);
+    EXPECT_FLOAT_EQ(world.display().renderScale, 0.5f);
+    EXPECT_EQ(words->text(), "50 %");
+    click("Canvas/Graphicdlg/RenderScale");  // its middle
+    EXPECT_FLOAT_EQ(world.display().renderScale, 0.75f);
+
+    world.display().renderScale = 1.0f;
+    open();  // the next start: read back and applied
+    EXPECT_FLOAT_EQ(world.display().renderScale, 0.75f);
+    click("Canvas/CloseThings/Settings");
+    EXPECT_FLOAT_EQ(find("Canvas/Graphicdlg/RenderScale")->getComponent<dw::Slider>()->value(), 1.0f);
+    EXPECT_FLOAT_EQ(store().getFloat("RenderScale", 0.0f), 0.75f) << "showing it stores nothing new";
+}
+
 // The menu in front of the real island.
 class MenuIntoPlay : public MainMenuTest {
 protected:

@@ -3,6 +3,7 @@
 #include "gameplay/tutorial/tutorial_scene_handler.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/world.h"
+#include "platform/render/mesh_component.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -40,6 +41,22 @@ private:
 
 TEST_F(TutorialSceneTest, EverySpriteTheSceneNamesHasAPicture) {
     EXPECT_EQ(test_support::spritesWithoutPicture(world), std::vector<std::string>{});
+}
+
+TEST_F(TutorialSceneTest, TheTourStandsOnGroundByTheSea) {
+    dw::SceneObject* ground = world.find("Env/Ground");
+    dw::SceneObject* sea = world.find("Env/Sea");
+    ASSERT_NE(ground, nullptr);
+    ASSERT_NE(sea, nullptr);
+    const auto* land = ground->getComponent<dw::MeshComponent>();
+    ASSERT_NE(land, nullptr);
+    for (const char* piece : {"Fiber", "Wood", "Stone", "Metal", "Rock", "Coconut"}) {
+        const glm::vec3 at = world.find(std::string("Env/") + piece)->position();
+        EXPECT_GE(at.x, land->mesh()->bounds().min.x) << piece;
+        EXPECT_LE(at.x, land->mesh()->bounds().max.x) << piece;
+        EXPECT_LE(at.z, land->mesh()->bounds().max.z) << piece << " stands on the land";
+    }
+    EXPECT_EQ(world.find("Env/Fiber")->getComponent<dw::MeshComponent>()->mesh()->name(), "FiberPlant");
 }
 
 TEST_F(TutorialSceneTest, TheCaptionsFollowOneAnotherForTheirTimes) {

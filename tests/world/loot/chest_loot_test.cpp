@@ -48,8 +48,10 @@ TEST_F(LootTest, StackCountsRunFromOneToOneBelowTheMaximumStack) {
         const char* row;
         int low;
         int high;
+        int largestStack = 0;  // the scene's cap; 0 keeps the rule
     };
-    for (const Case& c : {Case{"Rope - 99 20", 1, 19}, Case{"Axe - 99 1", 1, 1}}) {
+    for (const Case& c : {Case{"Rope - 99 20", 1, 19}, Case{"Axe - 99 1", 1, 1}, Case{"Rope - 99 20", 1, 5, 5},
+                          Case{"Rope - 99 20", 1, 19, 40}}) {
         SCOPED_TRACE(c.row);
         world::resetClassValues();
         dw::World fresh(11);
@@ -66,6 +68,7 @@ TEST_F(LootTest, StackCountsRunFromOneToOneBelowTheMaximumStack) {
             chests = &fresh.createObject("Loot").addComponent<RandomChestLootSystem>();
             chests->amountOfChest = 40;
             chests->storageBox = chestTemplate();
+            chests->largestStack = c.largestStack;
         }
         fresh.step();
         int low = 1000, high = 0;
